@@ -1,0 +1,13 @@
+-- Sequences giving the ERP's keys.
+CREATE SEQUENCE IF NOT EXISTS vorix_ven.sq_pedido;
+CREATE SEQUENCE IF NOT EXISTS vorix_ven.sq_item_pedido;
+CREATE SEQUENCE IF NOT EXISTS vorix_ven.sq_pedido_distribuicao_rede;
+CREATE SEQUENCE IF NOT EXISTS vorix_ven.sq_historico_transacao_cartao;
+CREATE SEQUENCE IF NOT EXISTS vorix_ven.sq_telefone_entidade;
+CREATE SEQUENCE IF NOT EXISTS vorix_crm.sq_atendimento_callcenter;
+CREATE SEQUENCE IF NOT EXISTS vorix_crm.sq_agenda_callcenter;
+CREATE SEQUENCE IF NOT EXISTS vorix_crm.sq_historico_ocorrencia;
+CREATE SEQUENCE IF NOT EXISTS vorix_fin.sq_local_entrega;
+CREATE SEQUENCE IF NOT EXISTS vorix_fin.sq_anexo_cliente;
+CREATE SEQUENCE IF NOT EXISTS vorix_fin.sq_limite_solicitacao;
+CREATE SEQUENCE IF NOT EXISTS vorix_mat.sq_integracao_log;

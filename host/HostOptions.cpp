@@ -1,0 +1,59 @@
+#include "HostOptions.h"
+
+HostOptions HostOptions::parse(const QStringList &arguments)
+{
+    HostOptions options;
+    options.erpdbDir = qEnvironmentVariable("ERPDB_DIR", QStringLiteral("/var/tmp/telemarketing-erpdb"));
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        auto next = [&](QString &target) {
+            if (i + 1 >= arguments.size()) {
+                options.error = QStringLiteral("%1 needs a value").arg(argument);
+                return;
+            }
+            target = arguments.at(++i);
+        };
+        if (argument == QLatin1String("--library")) {
+            next(options.library);
+        } else if (argument == QLatin1String("--params")) {
+            next(options.paramsFile);
+        } else if (argument == QLatin1String("--erpdb")) {
+            next(options.erpdbDir);
+        } else if (argument == QLatin1String("--company")) {
+            QString text;
+            next(text);
+            bool ok = false;
+            const double company = text.toDouble(&ok);
+            if (!ok && options.error.isEmpty())
+                options.error = QStringLiteral("--company takes a number");
+            options.company = company;
+        } else if (argument == QLatin1String("--modeless")) {
+            options.modeless = true;
+        } else if (argument == QLatin1String("--screenshot")) {
+            next(options.screenshot);
+        } else if (argument.startsWith(QLatin1String("-platform"))) {
+            ++i; // Qt's own option, already taken by QApplication
+        } else {
+            options.error = QStringLiteral("unknown argument %1").arg(argument);
+        }
+        if (!options.error.isEmpty())
+            break;
+    }
+    if (options.paramsFile.isEmpty())
+        options.paramsFile = options.erpdbDir + QStringLiteral("/telemarketing.params");
+    return options;
+}
+
+QString HostOptions::usage()
+{
+    return QStringLiteral(
+        "usage: telemarketing-host [--params FILE | --erpdb DIR] [--company N] [--modeless]\n"
+        "                          [--screenshot PNG] [--library PATH]\n"
+        "  --params FILE     connection text (name=value lines: SERVER NAME, USER NAME,\n"
+        "                    PASSWORD, DEFAULT COMPANY); default: the demo cluster's\n"
+        "  --erpdb DIR       the demo cluster (scripts/erpdb); its settings file gives\n"
+        "                    the role password unless TELEMARKETING_SETTINGS is set\n"
+        "  --company N       call SetEmpresa(N) after connecting\n"
+        "  --modeless        open the workspace modeless instead of modal\n"
+        "  --screenshot PNG  save a picture of the workspace once shown, then quit\n");
+}

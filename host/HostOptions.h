@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Command line of telemarketing-host.
+struct HostOptions {
+    QString library;          // --library PATH (default: the built module)
+    QString paramsFile;       // --params FILE (default: the demo cluster's)
+    QString erpdbDir;         // --erpdb DIR (the demo cluster; default $ERPDB_DIR or /var/tmp/telemarketing-erpdb)
+    std::optional<double> company;  // --company N
+    bool modeless = false;    // --modeless
+    QString screenshot;       // --screenshot PNG
+    QString error;            // set when the arguments are wrong
+
+    static HostOptions parse(const QStringList &arguments);
+    static QString usage();
+};

@@ -1,0 +1,169 @@
+// telemarketing-host: loads libtelemarketing.so and drives it the way the ERP's
+// desktop does: DBSyncXE, SetEmpresa, Ex_F_Telemarketing, LibExit, unload.
+#include "HostOptions.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+#include <dlfcn.h>
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+namespace {
+
+using DBSyncXEFn = void (*)(void *, void *, const char *);
+using SetEmpresaFn = void (*)(double);
+using ExFTelemarketingFn = void (*)(void *, unsigned char);
+using LibExitFn = void (*)();
+
+struct Module {
+    void *handle = nullptr;
+    DBSyncXEFn dbSync = nullptr;
+    SetEmpresaFn setEmpresa = nullptr;
+    ExFTelemarketingFn openWorkspace = nullptr;
+    LibExitFn libExit = nullptr;
+};
+
+void fail(const QString &message)
+{
+    std::fprintf(stderr, "telemarketing-host: %s\n", qPrintable(message));
+}
+
+bool loadModule(const QString &path, Module &module)
+{
+    module.handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!module.handle) {
+        fail(QString::fromLocal8Bit(dlerror()));
+        return false;
+    }
+    module.dbSync = reinterpret_cast<DBSyncXEFn>(dlsym(module.handle, "DBSyncXE"));
+    module.setEmpresa = reinterpret_cast<SetEmpresaFn>(dlsym(module.handle, "SetEmpresa"));
+    module.openWorkspace = reinterpret_cast<ExFTelemarketingFn>(dlsym(module.handle, "Ex_F_Telemarketing"));
+    module.libExit = reinterpret_cast<LibExitFn>(dlsym(module.handle, "LibExit"));
+    if (!module.dbSync || !module.setEmpresa || !module.openWorkspace || !module.libExit) {
+        fail(QStringLiteral("%1 lacks the module's exports").arg(path));
+        return false;
+    }
+    return true;
+}
+
+QString defaultLibrary()
+{
+    const QString besideHost = QCoreApplication::applicationDirPath() + QStringLiteral("/libtelemarketing.so");
+    if (QFileInfo::exists(besideHost))
+        return besideHost;
+    return QStringLiteral(TELEMARKETING_LIBRARY_DIR) + QStringLiteral("/libtelemarketing.so");
+}
+
+// Saves the workspace once it is on screen, then closes it. A message box
+// instead (such as the clock warning) is reported and the run fails.
+class ScreenshotTaker : public QObject {
+public:
+    ScreenshotTaker(const QString &path, int *exitCode)
+        : m_path(path)
+        , m_exitCode(exitCode)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, this, &ScreenshotTaker::poll);
+        m_timer.start(200);
+    }
+
+private:
+    void poll()
+    {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            fail(QStringLiteral("message instead of the workspace: %1").arg(box->text()));
+            *m_exitCode = 1;
+            box->grab().save(m_path);
+            box->accept();
+            return;
+        }
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() != QLatin1String("TF_Telemarketing") || !window->isVisible())
+                continue;
+            if (++m_shownPolls < 3)
+                return; // let it paint
+            m_timer.stop();
+            if (!window->grab().save(m_path)) {
+                fail(QStringLiteral("cannot write %1").arg(m_path));
+                *m_exitCode = 1;
+            }
+            window->close();
+            return;
+        }
+        if (++m_polls > 300) { // one minute
+            fail(QStringLiteral("the workspace did not show"));
+            *m_exitCode = 1;
+            m_timer.stop();
+            QCoreApplication::exit(1);
+        }
+    }
+
+    QString m_path;
+    int *m_exitCode;
+    QTimer m_timer;
+    int m_polls = 0;
+    int m_shownPolls = 0;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Set before the application exists, for the embedded browser of the module.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(true);
+
+    const HostOptions options = HostOptions::parse(app.arguments());
+    if (!options.error.isEmpty()) {
+        fail(options.error);
+        std::fputs(qPrintable(HostOptions::usage()), stderr);
+        return 2;
+    }
+
+    QFile paramsFile(options.paramsFile);
+    if (!paramsFile.open(QIODevice::ReadOnly)) {
+        fail(QStringLiteral("cannot read the connection parameters %1 (start the demo database with scripts/erpdb start)")
+                 .arg(options.paramsFile));
+        return 1;
+    }
+    // The host's 8-bit text, handed over as it is.
+    const QByteArray parameters = paramsFile.readAll();
+    paramsFile.close();
+    const QString demoSettings = options.erpdbDir + QStringLiteral("/telemarketing.conf");
+    if (qEnvironmentVariableIsEmpty("TELEMARKETING_SETTINGS") && QFileInfo::exists(demoSettings))
+        qputenv("TELEMARKETING_SETTINGS", QFile::encodeName(demoSettings));
+
+    Module module;
+    if (!loadModule(options.library.isEmpty() ? defaultLibrary() : options.library, module))
+        return 1;
+
+    int exitCode = 0;
+    try {
+        module.dbSync(nullptr, nullptr, parameters.constData());
+        if (options.company)
+            module.setEmpresa(*options.company);
+
+        std::unique_ptr<ScreenshotTaker> screenshot;
+        if (!options.screenshot.isEmpty())
+            screenshot = std::make_unique<ScreenshotTaker>(options.screenshot, &exitCode);
+        module.openWorkspace(nullptr, options.modeless ? 0 : 1);
+        if (options.modeless) {
+            const int loopResult = app.exec();
+            if (exitCode == 0)
+                exitCode = loopResult;
+        }
+    } catch (const std::exception &error) {
+        fail(QString::fromUtf8(error.what()));
+        exitCode = 1;
+    }
+    module.libExit();
+    dlclose(module.handle);
+    return exitCode;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+
+namespace vorix {
+
+// A short-lived statement: created, bound by parameter name, executed, read and
+// freed. Result values come with the session's type mapping applied. Errors are
+// thrown as DatabaseError. An empty text binds as null, as the ERP expects.
+class SqlStatement {
+public:
+    // On the session's main connection.
+    explicit SqlStatement(const QString &sql);
+    SqlStatement(const QSqlDatabase &connection, const QString &sql);
+
+    SqlStatement(const SqlStatement &) = delete;
+    SqlStatement &operator=(const SqlStatement &) = delete;
+
+    // Binds :name (given without the colon).
+    SqlStatement &bind(const QString &name, const QVariant &value);
+    SqlStatement &exec();
+
+    bool next();
+    QVariant value(int column) const;
+    QVariant value(const QString &column) const;
+    QSqlRecord record() const;
+    int rowsAffected() const;
+
+    // Runs a statement that returns nothing of interest.
+    static void run(const QString &sql);
+
+private:
+    QSqlQuery m_query;
+    QString m_sql;
+};
+
+} // namespace vorix

@@ -1,0 +1,132 @@
+#include "session/TGlobal_Library.h"
+
+#include "session/ConnectionParameters.h"
+#include "session/DatabaseError.h"
+#include "session/ModuleFormats.h"
+#include "session/RolePassword.h"
+#include "session/SqlStatement.h"
+
+#include <QAtomicInt>
+#include <QSqlError>
+
+namespace vorix {
+
+namespace {
+TGlobal_Library *g_instance = nullptr;
+QAtomicInt g_connectionCounter;
+
+GridStyle single(const char *name, const GridStyle &model, QColor background = QColor(), QColor text = QColor())
+{
+    GridStyle style = model;
+    style.name = QString::fromLatin1(name);
+    if (background.isValid())
+        style.background = background;
+    if (text.isValid())
+        style.text = text;
+    return style;
+}
+} // namespace
+
+TGlobal_Library::TGlobal_Library(QObject *parent)
+    : QObject(parent)
+    , Default(standardGridStyleSheet())
+    , Default2(standardBandedGridStyleSheet())
+    , cxStyle2(single("cxStyle2", Default.content))
+    , cxStyle5(single("cxStyle5", Default.footer))
+    , cxStyle8(single("cxStyle8", Default.header))
+    , cxStyle19(single("cxStyle19", Default.content, QColor(0x3A, 0x6E, 0xA5), Qt::white))
+    , m_connectionName(QStringLiteral("DBXConnection#%1").arg(g_connectionCounter.fetchAndAddRelaxed(1)))
+{
+    setObjectName(QStringLiteral("Global_Library"));
+}
+
+TGlobal_Library::~TGlobal_Library()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+    if (QSqlDatabase::contains(m_connectionName)) {
+        QSqlDatabase::database(m_connectionName, false).close();
+        QSqlDatabase::removeDatabase(m_connectionName);
+    }
+}
+
+TGlobal_Library *TGlobal_Library::instance()
+{
+    return g_instance;
+}
+
+void TGlobal_Library::setInstance(TGlobal_Library *library)
+{
+    g_instance = library;
+}
+
+QSqlDatabase TGlobal_Library::connection()
+{
+    if (!g_instance)
+        throw Error(QStringLiteral("Não foi possível conectar ao banco de dados."));
+    return g_instance->DBXConnection();
+}
+
+QSqlDatabase TGlobal_Library::DBXConnection() const
+{
+    if (!QSqlDatabase::contains(m_connectionName))
+        return QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+void TGlobal_Library::configure(const ConnectionParameters &parameters)
+{
+    const ServerAddress address = ServerAddress::parse(parameters.serverName());
+    QSqlDatabase db = DBXConnection();
+    db.setHostName(address.host);
+    db.setPort(address.port);
+    db.setDatabaseName(address.database);
+    db.setUserName(parameters.userName());
+    db.setPassword(parameters.password());
+    m_defaultCompany = parameters.defaultCompany();
+}
+
+void TGlobal_Library::open()
+{
+    QSqlDatabase db = DBXConnection();
+    if (!db.open())
+        throw DatabaseError(db.lastError());
+    try {
+        afterConnect();
+    } catch (...) {
+        db.close();
+        throw;
+    }
+}
+
+void TGlobal_Library::close()
+{
+    DBXConnection().close();
+}
+
+QString TGlobal_Library::connectionParameter(const QString &name) const
+{
+    if (name.compare(QStringLiteral("DEFAULT COMPANY"), Qt::CaseInsensitive) == 0)
+        return m_defaultCompany;
+    return QString();
+}
+
+double TGlobal_Library::defaultCompany() const
+{
+    return textAsNumber(m_defaultCompany, 0);
+}
+
+void TGlobal_Library::afterConnect()
+{
+    const QSqlDatabase db = DBXConnection();
+    // The password is bound, never written into the statement text.
+    SqlStatement(db, QStringLiteral("SELECT vorix.habilitar_papel('vorix_user', :senha)"))
+        .bind(QStringLiteral("senha"), RolePassword::load())
+        .exec();
+    SqlStatement(db, QStringLiteral("SELECT vorix.set_nls_parameters()")).exec();
+    SqlStatement(db, QStringLiteral("SELECT vorix.pkg_vorix__set_empresa(:empresa)"))
+        .bind(QStringLiteral("empresa"), defaultCompany())
+        .exec();
+}
+
+} // namespace vorix
