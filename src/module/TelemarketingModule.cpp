@@ -49,6 +49,9 @@ void TelemarketingModule::ensureApplication()
 void TelemarketingModule::connect(const char *parameterText)
 {
     ensureApplication();
+    // A library loaded again after LibExit may be served from memory without
+    // its load-time initialisation running again.
+    load();
     TGlobal_Library &library = session();
     library.configure(ConnectionParameters::fromHostText(parameterText));
     library.open();
