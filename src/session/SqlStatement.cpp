@@ -24,10 +24,31 @@ SqlStatement::SqlStatement(const QSqlDatabase &connection, const QString &sql)
         throw DatabaseError(m_query.lastError());
 }
 
+namespace {
+// The value as the driver can send it: empty text as null, small integers
+// (which the driver cannot format) as int, single floats as double.
+QVariant boundValue(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString().isEmpty() ? QVariant() : value;
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Char:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return value.isNull() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(value.toInt());
+    case QMetaType::Float:
+        return value.isNull() ? QVariant(QMetaType(QMetaType::Double)) : QVariant(value.toDouble());
+    default:
+        return value;
+    }
+}
+} // namespace
+
 SqlStatement &SqlStatement::bind(const QString &name, const QVariant &value)
 {
-    const bool emptyText = value.typeId() == QMetaType::QString && value.toString().isEmpty();
-    m_query.bindValue(QLatin1Char(':') + name, emptyText ? QVariant() : value);
+    m_query.bindValue(QLatin1Char(':') + name, boundValue(value));
     return *this;
 }
 

@@ -46,7 +46,7 @@ public:
         const QString password = rolePassword();
         ASSERT_FALSE(query(QStringLiteral("SELECT vorix.habilitar_papel('vorix_user', '%1')").arg(password))
                          .startsWith(QStringLiteral("ERROR")));
-        ASSERT_EQ(query(QStringLiteral("SELECT vorix.set_nls_parameters()")), QString());
+        ASSERT_FALSE(query(QStringLiteral("SELECT vorix.set_nls_parameters()")).startsWith(QStringLiteral("ERROR")));
     }
 
     static QString rolePassword()

@@ -1,6 +1,8 @@
 #include "module/ClockCheck.h"
 
 #include <QTimeZone>
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 using vorix::clocksTooFarApart;
@@ -29,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ClockCase{"3h01 ahead", 181 * kMinute, true}, ClockCase{"2h59 behind", -179 * kMinute, false},
                       ClockCase{"exactly 3h behind", -180 * kMinute, false},
                       ClockCase{"3h01 behind", -181 * kMinute, true},
-                      ClockCase{"a day apart", 24 * 60 * kMinute, true}));
+                      ClockCase{"a day apart", 24 * 60 * kMinute, true}),
+                         CASE_NAMES_BY(description));
 
 TEST(ClockCheck, ComparesWallClocksWhateverTheirTimeZones)
 {

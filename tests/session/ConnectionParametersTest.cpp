@@ -1,6 +1,8 @@
 #include "session/ConnectionParameters.h"
 #include "session/DatabaseError.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 using vorix::ConnectionParameters;
@@ -36,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParameterCase{"value holds equals signs", "PASSWORD=a=b=\r\n", "PASSWORD", "a=b="},
         ParameterCase{"missing name", "SERVER NAME=db1\r\n", "DEFAULT COMPANY", ""},
         ParameterCase{"unknown and empty lines ignored", "\r\nFOO=bar\r\n\r\nUSER NAME=ana", "USER NAME", "ana"},
-        ParameterCase{"null text", nullptr, "USER NAME", ""}));
+        ParameterCase{"null text", nullptr, "USER NAME", ""}),
+                         CASE_NAMES_BY(description));
 
 struct AddressCase {
     const char *serverName;
@@ -62,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"127.0.0.1/vorix", "127.0.0.1", 5432, "vorix"},
                       AddressCase{"/var/tmp/erp/sock:54320/vorix", "/var/tmp/erp/sock", 54320, "vorix"},
                       AddressCase{"/var/tmp/erp/sock/vorix", "/var/tmp/erp/sock", 5432, "vorix"},
-                      AddressCase{"vorix", "", 5432, "vorix"}));
+                      AddressCase{"vorix", "", 5432, "vorix"}),
+                         CASE_NAMES_BY(serverName));
 
 TEST(ServerNameForms, RefusesABadPort)
 {

@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 using vorix::ConnectionParameters;
@@ -60,7 +62,8 @@ TEST_P(DefaultCompany, BecomesTheSessionCompanyOnConnect)
 
 INSTANTIATE_TEST_SUITE_P(Values, DefaultCompany,
                          ::testing::Values(CompanyCase{"12", 12}, CompanyCase{"2", 2}, CompanyCase{"ABC", 0},
-                                           CompanyCase{"", 0}, CompanyCase{nullptr, 0}));
+                                           CompanyCase{"", 0}, CompanyCase{nullptr, 0}),
+                         CASE_NAMES_BY(defaultCompany));
 
 TEST(SessionSetUp, EnablesTheApplicationRoleForTheAgent)
 {
@@ -75,10 +78,11 @@ TEST(SessionSetUp, EnablesTheApplicationRoleForTheAgent)
 
 TEST(SessionSetUp, WrongRolePasswordFailsTheConnection)
 {
+    const QString parameters = erpTestDatabase().agentParameters();
     QTemporaryDir dir;
     SettingsFileOverride settings(writeFile(dir, "wrong.conf", "role_password=NOTTHEPASSWORD123\n", ownerOnly));
     TGlobal_Library library;
-    library.configure(ConnectionParameters::parse(erpTestDatabase().agentParameters()));
+    library.configure(ConnectionParameters::parse(parameters));
     try {
         library.open();
         FAIL() << "connected with a wrong role password";
@@ -140,4 +144,5 @@ INSTANTIATE_TEST_SUITE_P(
                      "outros usuários"},
         SettingsCase{"readable by the group", "role_password=ABC123\n", ownerOnly | QFileDevice::ReadGroup,
                      "outros usuários"},
-        SettingsCase{"no password line", "other=1\nrole_password=\n", ownerOnly, "não configurada"}));
+        SettingsCase{"no password line", "other=1\nrole_password=\n", ownerOnly, "não configurada"}),
+                         CASE_NAMES_BY(description));

@@ -3,6 +3,8 @@
 
 #include <QDateTime>
 #include <QSqlField>
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 using vorix::SqlStatement;
@@ -42,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MappingCase{"CAST(NULL AS numeric(10,2))", QMetaType::Double},
                       MappingCase{"CAST('2026-03-10' AS date)", QMetaType::QDateTime},
                       MappingCase{"CAST('2026-03-10 08:30' AS timestamp(0))", QMetaType::QDateTime},
-                      MappingCase{"CAST('x' AS varchar(10))", QMetaType::QString}));
+                      MappingCase{"CAST('x' AS varchar(10))", QMetaType::QString}),
+                         CASE_NAMES_BY(expression));
 
 TEST(ResultTypeMapping, KeepsValuesAndNulls)
 {
@@ -57,6 +60,14 @@ TEST(ResultTypeMapping, KeepsValuesAndNulls)
     EXPECT_EQ(statement.value(QStringLiteral("d")).toDateTime(), QDateTime(QDate(2026, 3, 10), QTime(0, 0)));
 }
 
+TEST(StatementBinding, SmallIntegersBindAsNumbers)
+{
+    SqlStatement statement(erpTestDatabase().superuser(), QStringLiteral("SELECT CAST(:a AS numeric) + CAST(:b AS numeric) AS r"));
+    statement.bind(QStringLiteral("a"), QVariant::fromValue<quint8>(3)).bind(QStringLiteral("b"), QVariant::fromValue<qint16>(4)).exec();
+    ASSERT_TRUE(statement.next());
+    EXPECT_EQ(statement.value(0).toInt(), 7);
+}
+
 TEST(StatementBinding, EmptyTextBindsAsNull)
 {
     SqlStatement statement(erpTestDatabase().superuser(), QStringLiteral("SELECT CAST(:t AS varchar) IS NULL AS vazio"));
@@ -67,7 +78,7 @@ TEST(StatementBinding, EmptyTextBindsAsNull)
 
 TEST(StatementBinding, NamedParametersRepeatAndComeInAnyOrder)
 {
-    SqlStatement statement(erpTestDatabase().superuser(), QStringLiteral("SELECT :b - :a + :b AS r"));
+    SqlStatement statement(erpTestDatabase().superuser(), QStringLiteral("SELECT CAST(:b AS numeric) - CAST(:a AS numeric) + CAST(:b AS numeric) AS r"));
     statement.bind(QStringLiteral("a"), 1.0).bind(QStringLiteral("b"), 10.0).exec();
     ASSERT_TRUE(statement.next());
     EXPECT_DOUBLE_EQ(statement.value(0).toDouble(), 19.0);

@@ -7,6 +7,8 @@
 
 #include <QSqlQuery>
 #include <QTimeZone>
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 using namespace vorix;
@@ -158,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ElementCase{"signed 8-bit", QVariant::fromValue<qint8>(3), nullptr},
                       ElementCase{"64-bit", QVariant::fromValue<qlonglong>(3), nullptr},
                       ElementCase{"unsigned 32-bit", QVariant::fromValue<quint32>(3), nullptr},
-                      ElementCase{"null", QVariant(), nullptr}));
+                      ElementCase{"null", QVariant(), nullptr}),
+                         CASE_NAMES_BY(description));
 
 TEST(KeyLists, AreNotSharedBetweenSessions)
 {
