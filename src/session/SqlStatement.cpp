@@ -2,6 +2,7 @@
 
 #include "session/DatabaseError.h"
 #include "session/TGlobal_Library.h"
+#include "session/Transaction.h"
 #include "session/TypeMapping.h"
 
 #include <QSqlError>
@@ -16,12 +17,43 @@ SqlStatement::SqlStatement(const QString &sql)
 
 SqlStatement::SqlStatement(const QSqlDatabase &connection, const QString &sql)
     : m_query(connection)
-    , m_sql(sql)
+    , m_connectionName(connection.connectionName())
 {
     m_query.setForwardOnly(true);
     m_query.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    // Inside a transaction PostgreSQL refuses every statement after a failed
+    // one; a savepoint around this statement undoes just its own failure.
+    if (Transaction::isOpen(m_connectionName)) {
+        static int counter = 0;
+        m_savepoint = QStringLiteral("vorix_comando_%1").arg(++counter);
+        runOnConnection(QStringLiteral("SAVEPOINT ") + m_savepoint);
+    }
     if (!m_query.prepare(sql))
-        throw DatabaseError(m_query.lastError());
+        fail();
+}
+
+SqlStatement::~SqlStatement()
+{
+    if (!m_savepoint.isEmpty())
+        QSqlQuery(QSqlDatabase::database(m_connectionName, false)).exec(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
+}
+
+void SqlStatement::runOnConnection(const QString &sql)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    if (!query.exec(sql))
+        throw DatabaseError(query.lastError());
+}
+
+void SqlStatement::fail()
+{
+    const QSqlError error = m_query.lastError();
+    if (!m_savepoint.isEmpty()) {
+        QSqlQuery(QSqlDatabase::database(m_connectionName, false)).exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_savepoint);
+        QSqlQuery(QSqlDatabase::database(m_connectionName, false)).exec(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
+        m_savepoint.clear();
+    }
+    throw DatabaseError(error);
 }
 
 namespace {
@@ -55,7 +87,11 @@ SqlStatement &SqlStatement::bind(const QString &name, const QVariant &value)
 SqlStatement &SqlStatement::exec()
 {
     if (!m_query.exec())
-        throw DatabaseError(m_query.lastError());
+        fail();
+    m_record = m_query.record();
+    m_types.clear();
+    for (int i = 0; i < m_record.count(); ++i)
+        m_types.append(mappedType(m_record.field(i)));
     return *this;
 }
 
@@ -66,21 +102,20 @@ bool SqlStatement::next()
 
 QVariant SqlStatement::value(int column) const
 {
-    return mappedValue(m_query.record().field(column), m_query.value(column));
+    return convertToMapped(m_types.at(column), m_query.value(column));
 }
 
 QVariant SqlStatement::value(const QString &column) const
 {
-    const QSqlRecord current = m_query.record();
-    const int index = current.indexOf(column);
+    const int index = m_record.indexOf(column);
     if (index < 0)
         throw Error(QStringLiteral("Campo %1 não encontrado").arg(column));
-    return mappedValue(current.field(index), m_query.value(index));
+    return value(index);
 }
 
 QSqlRecord SqlStatement::record() const
 {
-    return mappedRecord(m_query.record());
+    return mappedRecord(m_record);
 }
 
 int SqlStatement::rowsAffected() const

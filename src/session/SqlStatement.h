@@ -4,6 +4,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QList>
+#include <QMetaType>
 #include <QVariant>
 
 namespace vorix {
@@ -16,6 +18,8 @@ public:
     // On the session's main connection.
     explicit SqlStatement(const QString &sql);
     SqlStatement(const QSqlDatabase &connection, const QString &sql);
+
+    ~SqlStatement();
 
     SqlStatement(const SqlStatement &) = delete;
     SqlStatement &operator=(const SqlStatement &) = delete;
@@ -34,8 +38,14 @@ public:
     static void run(const QString &sql);
 
 private:
+    void runOnConnection(const QString &sql);
+    [[noreturn]] void fail();
+
     QSqlQuery m_query;
-    QString m_sql;
+    QString m_connectionName;
+    QString m_savepoint;
+    QSqlRecord m_record;        // the result's columns, read once after exec
+    QList<QMetaType> m_types;   // their mapped types
 };
 
 } // namespace vorix

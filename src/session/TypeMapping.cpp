@@ -48,7 +48,11 @@ QMetaType mappedType(const QSqlField &field)
 
 QVariant mappedValue(const QSqlField &field, const QVariant &value)
 {
-    const QMetaType type = mappedType(field);
+    return convertToMapped(mappedType(field), value);
+}
+
+QVariant convertToMapped(QMetaType type, const QVariant &value)
+{
     if (value.isNull())
         return QVariant(type);
     switch (type.id()) {

@@ -15,6 +15,8 @@ namespace vorix {
 // dates and timestamps as date-times.
 QMetaType mappedType(const QSqlField &field);
 QVariant mappedValue(const QSqlField &field, const QVariant &value);
+// The value converted to a type that mappedType gave (for reading many rows).
+QVariant convertToMapped(QMetaType type, const QVariant &value);
 QSqlRecord mappedRecord(const QSqlRecord &record);
 
 } // namespace vorix

@@ -1,0 +1,16 @@
+#pragma once
+
+// Readable Qt values in GoogleTest's failure messages.
+#include <QString>
+#include <QVariant>
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QVariant &value, std::ostream *out)
+{
+    *out << value.typeName() << '(' << value.toString().toStdString() << ')';
+}
