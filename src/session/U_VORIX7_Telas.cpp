@@ -33,7 +33,7 @@ QList<QWidget *> filhosDiretos(QWidget *w)
 // be selected and copied.
 bool ehEdicaoSimples(const QWidget *w)
 {
-    if (w->inherits("TDBEdit"))
+    if (w->inherits("vorix::TDBEdit"))
         return true;
     if (w->metaObject() != &QLineEdit::staticMetaObject)
         return false;
@@ -44,8 +44,8 @@ bool ehControleDeEntrada(const QWidget *w)
 {
     return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QTextEdit *>(w)
         || qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QAbstractButton *>(w)
-        || qobject_cast<const QAbstractSpinBox *>(w) || w->inherits("TDBMemo")
-        || w->inherits("TDBCheckBox") || w->inherits("TDBRadioGroup") || w->inherits("TDBDateEdit");
+        || qobject_cast<const QAbstractSpinBox *>(w) || w->inherits("vorix::TDBMemo")
+        || w->inherits("vorix::TDBCheckBox") || w->inherits("vorix::TDBRadioGroup") || w->inherits("vorix::TDBDateEdit");
 }
 
 // Child widgets of these are the control's own parts (the editor inside a

@@ -34,9 +34,12 @@ class TF_Teste : public QWidget {
 class TF_Teste2 : public QWidget {
     Q_OBJECT
 };
+namespace vorix {
+// Named as the data-aware edit of the screens (not linked into this program).
 class TDBEdit : public QLineEdit {
     Q_OBJECT
 };
+} // namespace vorix
 class EditDerivado : public QLineEdit {
     Q_OBJECT
 };
@@ -114,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     Tipos, TelasHabilitaControlesPorTipo,
     ::testing::Values(
         CasoControle{"LineEdit", [] { return new QLineEdit; }, Efeito::SomenteLeitura},
-        CasoControle{"DataAwareEdit", [] { return new TDBEdit; }, Efeito::SomenteLeitura},
+        CasoControle{"DataAwareEdit", [] { return new vorix::TDBEdit; }, Efeito::SomenteLeitura},
         CasoControle{"MaskedEdit", [] { return editComMascara(); }, Efeito::Desabilita},
         CasoControle{"LineEditSubclass", [] { return new EditDerivado; }, Efeito::Desabilita},
         CasoControle{"TextEdit", [] { return new QTextEdit; }, Efeito::Desabilita},

@@ -13,8 +13,13 @@ TClientDataSet::TClientDataSet(QObject *parent)
 
 void TClientDataSet::doOpen()
 {
-    if (!m_provider)
-        throw Error(QStringLiteral("%1: sem provider").arg(objectName()));
+    if (!m_provider) {
+        if (m_definedFields.isEmpty())
+            throw Error(QStringLiteral("%1: sem provider").arg(objectName()));
+        for (const auto &[name, type] : std::as_const(m_definedFields))
+            addField(name, type);
+        return;
+    }
     DataPacket packet = m_provider->fetch(Params());
     std::vector<std::unique_ptr<TField>> fields;
     for (const DataPacket::Column &column : std::as_const(packet.columns)) {
@@ -156,6 +161,14 @@ int TClientDataSet::ApplyUpdates(int maxErrors)
         revertChange(id);
     emit rowsReset();
     return errors;
+}
+
+void TClientDataSet::MergeChangeLog()
+{
+    CheckBrowseMode();
+    const QVector<qint64> log = changeLog();
+    for (qint64 id : log)
+        mergeChange(id);
 }
 
 void TClientDataSet::Refresh()

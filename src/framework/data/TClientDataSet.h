@@ -39,6 +39,11 @@ public:
     explicit TClientDataSet(QObject *parent = nullptr);
 
     TDataSetProvider *Provider() const { return m_provider; }
+    // Without a provider the dataset lives in memory only: it opens empty
+    // with the fields defined here.
+    void defineField(const QString &name, QMetaType type) { m_definedFields.append({name, type}); }
+    // Takes every change as done, without writing anything.
+    void MergeChangeLog();
     void setProvider(TDataSetProvider *provider) { m_provider = provider; }
 
     // Writes the change log in one transaction (or inside the one already
@@ -61,6 +66,7 @@ private:
 
     TDataSetProvider *m_provider = nullptr;
     QString m_lastApplyError;
+    QList<QPair<QString, QMetaType>> m_definedFields;
 };
 
 } // namespace vorix

@@ -46,6 +46,9 @@ void TDataSet::Open()
         return;
     fire(BeforeOpen);
     clearData();
+    // Fields are made anew by each open; they outlive Close (a provider reads
+    // the flags set on them after the rows were taken).
+    setFields({});
     doOpen();
     setState(DataSetState::Browse);
     rebuildVisible();
