@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/data/TDataSet.h"
+
 #include <QDialog>
 #include <QIcon>
 #include <QString>
@@ -19,9 +21,6 @@ namespace vorix {
 // A QDialog so that a screen can be shown modally (exec()) or modelessly
 // (show()). Screens set their size with resize() before the first show, or
 // setFixedSize() at any time; the size is locked whenever the form is shown.
-//
-// The field flags of the datasets (SetFlagField / SetFlagKey) belong to the
-// dataset layer: descendants call it from there.
 class TCF_Global_Form7 : public QDialog {
     Q_OBJECT
 public:
@@ -41,6 +40,13 @@ public:
     QFrame *addToolDivider();
 
     void setVisible(bool visible) override;
+
+    // Update flags of a dataset's fields, for the screens' updatable chains.
+    static void SetFlagField(TDataSet &dataSet, const QStringList &fieldNames, ProviderFlags flags)
+    {
+        vorix::SetFlagField(dataSet, fieldNames, flags);
+    }
+    static void SetFlagKey(TDataSet &dataSet, const QStringList &keyFields) { vorix::SetFlagKey(dataSet, keyFields); }
 
 signals:
     // Enter was pressed in one of the form's controls and is about to be
