@@ -29,6 +29,8 @@ HostOptions HostOptions::parse(const QStringList &arguments)
             options.company = company;
         } else if (argument == QLatin1String("--modeless")) {
             options.modeless = true;
+        } else if (argument == QLatin1String("--gallery")) {
+            options.gallery = true;
         } else if (argument == QLatin1String("--screenshot")) {
             next(options.screenshot);
         } else if (argument.startsWith(QLatin1String("-platform"))) {
@@ -48,12 +50,13 @@ QString HostOptions::usage()
 {
     return QStringLiteral(
         "usage: telemarketing-host [--params FILE | --erpdb DIR] [--company N] [--modeless]\n"
-        "                          [--screenshot PNG] [--library PATH]\n"
+        "                          [--screenshot PNG] [--library PATH] [--gallery]\n"
         "  --params FILE     connection text (name=value lines: SERVER NAME, USER NAME,\n"
         "                    PASSWORD, DEFAULT COMPANY); default: the demo cluster's\n"
         "  --erpdb DIR       the demo cluster (scripts/erpdb); its settings file gives\n"
         "                    the role password unless TELEMARKETING_SETTINGS is set\n"
         "  --company N       call SetEmpresa(N) after connecting\n"
         "  --modeless        open the workspace modeless instead of modal\n"
-        "  --screenshot PNG  save a picture of the workspace once shown, then quit\n");
+        "  --screenshot PNG  save a picture of the workspace once shown, then quit\n"
+        "  --gallery         open the screen framework's gallery instead of the workspace\n");
 }

@@ -12,6 +12,7 @@ struct HostOptions {
     std::optional<double> company;  // --company N
     bool modeless = false;    // --modeless
     QString screenshot;       // --screenshot PNG
+    bool gallery = false;     // --gallery: the screen framework's gallery instead of the workspace
     QString error;            // set when the arguments are wrong
 
     static HostOptions parse(const QStringList &arguments);

@@ -2,6 +2,10 @@
 // desktop does: DBSyncXE, SetEmpresa, Ex_F_Telemarketing, LibExit, unload.
 #include "HostOptions.h"
 
+#include "framework/gallery/TF_Galeria.h"
+#include "session/ConnectionParameters.h"
+#include "session/TGlobal_Library.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -61,12 +65,13 @@ QString defaultLibrary()
     return QStringLiteral(TELEMARKETING_LIBRARY_DIR) + QStringLiteral("/libtelemarketing.so");
 }
 
-// Saves the workspace once it is on screen, then closes it. A message box
+// Saves the window once it is on screen, then closes it. A message box
 // instead (such as the clock warning) is reported and the run fails.
 class ScreenshotTaker : public QObject {
 public:
-    ScreenshotTaker(const QString &path, int *exitCode)
+    ScreenshotTaker(const QString &path, const QString &window, int *exitCode)
         : m_path(path)
+        , m_window(window)
         , m_exitCode(exitCode)
     {
         QObject::connect(&m_timer, &QTimer::timeout, this, &ScreenshotTaker::poll);
@@ -84,7 +89,7 @@ private:
             return;
         }
         for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->objectName() != QLatin1String("TF_Telemarketing") || !window->isVisible())
+            if (window->objectName() != m_window || !window->isVisible())
                 continue;
             if (++m_shownPolls < 3)
                 return; // let it paint
@@ -97,7 +102,7 @@ private:
             return;
         }
         if (++m_polls > 300) { // one minute
-            fail(QStringLiteral("the workspace did not show"));
+            fail(QStringLiteral("%1 did not show").arg(m_window));
             *m_exitCode = 1;
             m_timer.stop();
             QCoreApplication::exit(1);
@@ -105,11 +110,37 @@ private:
     }
 
     QString m_path;
+    QString m_window;
     int *m_exitCode;
     QTimer m_timer;
     int m_polls = 0;
     int m_shownPolls = 0;
 };
+
+// The framework's gallery on a session of the host's own, with the same
+// connection text the module would get.
+int runGallery(const QByteArray &parameters, const HostOptions &options)
+{
+    int exitCode = 0;
+    try {
+        vorix::TGlobal_Library session;
+        session.configure(vorix::ConnectionParameters::fromHostText(parameters.constData()));
+        session.open();
+        vorix::TGlobal_Library::setInstance(&session);
+        std::unique_ptr<ScreenshotTaker> screenshot;
+        if (!options.screenshot.isEmpty())
+            screenshot = std::make_unique<ScreenshotTaker>(options.screenshot, QStringLiteral("TF_Galeria"), &exitCode);
+        {
+            vorix::TF_Galeria gallery;
+            gallery.exec();
+        }
+        vorix::TGlobal_Library::setInstance(nullptr);
+    } catch (const std::exception &error) {
+        fail(QString::fromUtf8(error.what()));
+        exitCode = 1;
+    }
+    return exitCode;
+}
 
 } // namespace
 
@@ -140,6 +171,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("TELEMARKETING_SETTINGS") && QFileInfo::exists(demoSettings))
         qputenv("TELEMARKETING_SETTINGS", QFile::encodeName(demoSettings));
 
+    if (options.gallery)
+        return runGallery(parameters, options);
+
     Module module;
     if (!loadModule(options.library.isEmpty() ? defaultLibrary() : options.library, module))
         return 1;
@@ -152,7 +186,7 @@ int main(int argc, char **argv)
 
         std::unique_ptr<ScreenshotTaker> screenshot;
         if (!options.screenshot.isEmpty())
-            screenshot = std::make_unique<ScreenshotTaker>(options.screenshot, &exitCode);
+            screenshot = std::make_unique<ScreenshotTaker>(options.screenshot, QStringLiteral("TF_Telemarketing"), &exitCode);
         module.openWorkspace(nullptr, options.modeless ? 0 : 1);
         if (options.modeless) {
             const int loopResult = app.exec();

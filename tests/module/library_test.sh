@@ -33,6 +33,10 @@ TM_LIBRARY_PARAMS=$work/params "$library_tests"
 "$host" --params "$work/params" --library "$library" --company 2 --screenshot "$work/ws.png"
 [ -s "$work/ws.png" ] || fail "no screenshot"
 
+# The framework's gallery opens on the same connection text.
+"$host" --params "$work/params" --gallery --screenshot "$work/gallery.png"
+[ -s "$work/gallery.png" ] || fail "no gallery screenshot"
+
 sed "s|^PASSWORD=|PASSWORD=x|" "$work/params" >"$work/wrong.params"
 if "$host" --params "$work/wrong.params" --library "$library" --screenshot "$work/no.png" 2>"$work/stderr"; then
   fail "the host connected with a wrong password"
