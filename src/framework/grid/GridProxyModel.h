@@ -24,7 +24,8 @@ public:
 
     void setSourceModel(QAbstractItemModel *model) override;
 
-    // The model column whose field name is `field`, -1 when there is none.
+    // The model column whose field name is `field` (ignoring case), -1 when
+    // there is none.
     int sourceColumnOf(const QString &field) const;
     QString fieldOf(int sourceColumn) const;
 
