@@ -73,6 +73,28 @@ QVariant convertToMapped(QMetaType type, const QVariant &value)
     }
 }
 
+bool isNumericType(QMetaType type)
+{
+    switch (type.id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Char:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QSqlRecord mappedRecord(const QSqlRecord &record)
 {
     QSqlRecord mapped;

@@ -15,6 +15,8 @@ namespace vorix {
 // dates and timestamps as date-times.
 QMetaType mappedType(const QSqlField &field);
 QVariant mappedValue(const QSqlField &field, const QVariant &value);
+// Whether values of the type are numbers (integers of any size, floats).
+bool isNumericType(QMetaType type);
 // The value converted to a type that mappedType gave (for reading many rows).
 QVariant convertToMapped(QMetaType type, const QVariant &value);
 QSqlRecord mappedRecord(const QSqlRecord &record);

@@ -3,6 +3,7 @@
 #include "framework/core/DisplayMask.h"
 #include "framework/data/TDataSet.h"
 #include "session/ModuleFormats.h"
+#include "session/TypeMapping.h"
 
 #include <QDateTime>
 
@@ -18,21 +19,7 @@ TField::TField(TDataSet *dataSet, int index, const QString &name, QMetaType type
 
 bool TField::isNumeric() const
 {
-    switch (m_type.id()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
+    return isNumericType(m_type);
 }
 
 bool TField::isText() const

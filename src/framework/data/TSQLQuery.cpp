@@ -1,5 +1,7 @@
 #include "framework/data/TSQLQuery.h"
 
+#include "framework/data/SqlText.h"
+
 #include "session/SqlStatement.h"
 #include "session/TGlobal_Library.h"
 
@@ -25,15 +27,11 @@ QStringList TSQLQuery::parameterNames(const QString &sql)
     const qsizetype size = sql.size();
     for (qsizetype i = 0; i < size; ++i) {
         const QChar c = sql.at(i);
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) { // quoted text or name
+        if (const qsizetype end = endOfLiteralOrComment(sql, i); end >= 0) {
+            i = end;
+        } else if (c == QLatin1Char('"')) { // a quoted name
             const qsizetype end = sql.indexOf(c, i + 1);
             i = end < 0 ? size : end;
-        } else if (c == QLatin1Char('-') && i + 1 < size && sql.at(i + 1) == QLatin1Char('-')) {
-            const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
-            i = end < 0 ? size : end;
-        } else if (c == QLatin1Char('/') && i + 1 < size && sql.at(i + 1) == QLatin1Char('*')) {
-            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
-            i = end < 0 ? size : end + 1;
         } else if (c == QLatin1Char(':')) {
             if (i + 1 < size && sql.at(i + 1) == QLatin1Char(':')) {
                 ++i; // a cast

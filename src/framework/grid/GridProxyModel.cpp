@@ -1,6 +1,7 @@
 #include "framework/grid/GridProxyModel.h"
 
 #include "framework/grid/ModelRoles.h"
+#include "session/TypeMapping.h"
 
 #include <QLocale>
 #include <cmath>
@@ -20,19 +21,7 @@ std::optional<double> parseNumber(const QString &text)
 
 bool isNumber(const QVariant &value)
 {
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
-    }
+    return isNumericType(value.metaType());
 }
 
 bool sameNumber(double a, double b)

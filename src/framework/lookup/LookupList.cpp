@@ -1,5 +1,6 @@
 #include "framework/lookup/LookupList.h"
 
+#include "framework/data/SqlText.h"
 #include "session/ModuleFormats.h"
 
 #include <QDate>
@@ -37,15 +38,8 @@ LookupList LookupList::parse(const QString &sql)
     qsizetype copied = 0; // sql[copied, i) is still to be copied
     for (qsizetype i = 0; i < size; ++i) {
         const QChar c = sql.at(i);
-        if (c == QLatin1Char('\'')) { // literals may hold any quote
-            const qsizetype end = sql.indexOf(c, i + 1);
-            i = end < 0 ? size : end;
-        } else if (c == QLatin1Char('-') && i + 1 < size && sql.at(i + 1) == QLatin1Char('-')) {
-            const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
-            i = end < 0 ? size : end;
-        } else if (c == QLatin1Char('/') && i + 1 < size && sql.at(i + 1) == QLatin1Char('*')) {
-            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
-            i = end < 0 ? size : end + 1;
+        if (const qsizetype end = endOfLiteralOrComment(sql, i); end >= 0) { // literals may hold any quote
+            i = end;
         } else if (c == QLatin1Char('"')) {
             qsizetype end = sql.indexOf(c, i + 1);
             if (end < 0)
