@@ -1,6 +1,7 @@
 #include "framework/gallery/TF_Galeria.h"
 
 #include "framework/controls/DataControls.h"
+#include "framework/controls/GridBinding.h"
 #include "framework/core/UiGuard.h"
 #include "framework/data/TDataSetModel.h"
 #include "framework/dialogs/TReconcileErrorForm.h"
@@ -142,10 +143,7 @@ TF_Galeria::TF_Galeria(QWidget *parent)
         else
             cxGridCliente->setFilterCriterion(QStringLiteral("NOME_FANTAZIA"), FilterOperator::Contains, text);
     });
-    connect(cxGridCliente, &TcxGridBandedView::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && row + 1 != CDS_Cliente.RecNo())
-            guarded([&] { CDS_Cliente.setVisibleRow(row); });
-    });
+    bindGridToDataSet(cxGridCliente, &CDS_Cliente);
 
     // The current customer in data-aware controls.
     auto *detalhe = new QGroupBox(QStringLiteral("Cliente selecionado"), clientArea());

@@ -1,6 +1,9 @@
 // Data-aware controls follow the current row and write what the user types,
 // putting the dataset in edit mode.
 #include "framework/controls/DataControls.h"
+#include "framework/controls/GridBinding.h"
+#include "framework/data/TDataSetModel.h"
+#include "framework/grid/TcxGridBandedView.h"
 #include "framework/core/Messages.h"
 #include "framework/data/TClientDataSet.h"
 #include "support/QtPrinters.h"
@@ -137,4 +140,22 @@ TEST(DataControls, MemoWritesWhatIsTyped)
     memo.selectAll();
     QTest::keyClicks(&memo, "Outro nome");
     EXPECT_EQ(customers.data.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Outro nome"));
+}
+
+TEST(GridBinding, GridAndDataSetMoveTogether)
+{
+    Customers customers;
+    TDataSetModel model(&customers.data);
+    TcxGridBandedView grid;
+    grid.setSourceModel(&model);
+    bindGridToDataSet(&grid, &customers.data);
+
+    customers.data.Last();
+    EXPECT_EQ(grid.currentSourceRow(), 1);
+    customers.data.Edit();
+    customers.data.FieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("Padaria Nova"));
+    grid.setCurrentSourceRow(0);
+    EXPECT_EQ(customers.data.RecNo(), 1);
+    EXPECT_EQ(customers.data.State(), DataSetState::Browse) << "moving in the grid posts the edit";
+    EXPECT_EQ(customers.data.ChangeCount(), 1);
 }
