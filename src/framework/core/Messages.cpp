@@ -1,5 +1,6 @@
 #include "framework/core/Messages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -57,9 +58,12 @@ MessageAnswer Messages::show(const MessageRequest &request, QWidget *parent)
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    box.setButtonText(QMessageBox::Yes, QStringLiteral("&Sim"));
-    box.setButtonText(QMessageBox::No, QStringLiteral("&Não"));
-    box.setButtonText(QMessageBox::Cancel, QStringLiteral("Cancelar"));
+    const QList<QPair<QMessageBox::StandardButton, QString>> captions = {
+        {QMessageBox::Yes, QStringLiteral("&Sim")}, {QMessageBox::No, QStringLiteral("&Não")},
+        {QMessageBox::Cancel, QStringLiteral("Cancelar")}};
+    for (const auto &[button, caption] : captions)
+        if (QAbstractButton *shown = box.button(button))
+            shown->setText(caption);
     if (request.stayOnTop)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     switch (box.exec()) {

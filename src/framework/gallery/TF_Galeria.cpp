@@ -113,27 +113,50 @@ TF_Galeria::TF_Galeria(QWidget *parent)
     cxGridCliente->setGridStyleSheet(TGlobal_Library::instance() ? TGlobal_Library::instance()->Default2
                                                                   : standardBandedGridStyleSheet());
     cxGridCliente->setSourceModel(m_model);
-    cxGridCliente->setBands({GridBand{QStringLiteral("Cliente")}, GridBand{QStringLiteral("Localização")},
-                             GridBand{QStringLiteral("Crédito")}});
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    auto band = [](const QString &caption) {
+        GridBand band;
+        band.caption = caption;
+        return band;
+    };
+    cxGridCliente->setBands({band(QStringLiteral("Cliente")), band(QStringLiteral("Localização")),
+                             band(QStringLiteral("Crédito"))});
+    auto column = [](const QString &field, const QString &caption, int width, int band, bool editable = false,
+                     bool number = false) {
+        GridColumn column;
+        column.field = field;
+        column.caption = caption;
+        column.width = width;
+        column.band = band;
+        column.readOnly = !editable;
+        if (number)
+            column.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        return column;
+    };
     cxGridCliente->setColumns({
-        GridColumn{QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Código"), 60, true, true, right, 0},
-        GridColumn{QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 230, true, false, Qt::AlignLeft | Qt::AlignVCenter, 0},
-        GridColumn{QStringLiteral("NOME_FANTAZIA"), QStringLiteral("Nome Fantasia"), 170, true, false, Qt::AlignLeft | Qt::AlignVCenter, 0},
-        GridColumn{QStringLiteral("CIDADE"), QStringLiteral("Cidade"), 130, true, true, Qt::AlignLeft | Qt::AlignVCenter, 1},
-        GridColumn{QStringLiteral("UF"), QStringLiteral("UF"), 35, true, true, Qt::AlignLeft | Qt::AlignVCenter, 1},
-        GridColumn{QStringLiteral("DESCRICAO_SITUACAO"), QStringLiteral("Situação"), 120, true, true, Qt::AlignLeft | Qt::AlignVCenter, 2},
-        GridColumn{QStringLiteral("LIMITE_CREDITO"), QStringLiteral("Limite"), 100, true, false, right, 2},
+        column(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Código"), 60, 0, false, true),
+        column(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 230, 0, true),
+        column(QStringLiteral("NOME_FANTAZIA"), QStringLiteral("Nome Fantasia"), 170, 0, true),
+        column(QStringLiteral("CIDADE"), QStringLiteral("Cidade"), 130, 1),
+        column(QStringLiteral("UF"), QStringLiteral("UF"), 35, 1),
+        column(QStringLiteral("DESCRICAO_SITUACAO"), QStringLiteral("Situação"), 120, 2),
+        column(QStringLiteral("LIMITE_CREDITO"), QStringLiteral("Limite"), 100, 2, true, true),
     });
+    auto summary = [](const QString &field, SummaryKind kind, const QString &mask) {
+        FooterSummary summary;
+        summary.field = field;
+        summary.kind = kind;
+        summary.mask = mask;
+        return summary;
+    };
     cxGridCliente->setFooterVisible(true);
-    cxGridCliente->setFooterSummaries({FooterSummary{QStringLiteral("CODIGO_CLIENTE"), SummaryKind::Count, QStringLiteral("0")},
-                                       FooterSummary{QStringLiteral("LIMITE_CREDITO"), SummaryKind::Sum,
-                                                     QStringLiteral("#,###,###,##0.00")}});
+    cxGridCliente->setFooterSummaries({summary(QStringLiteral("CODIGO_CLIENTE"), SummaryKind::Count, QStringLiteral("0")),
+                                       summary(QStringLiteral("LIMITE_CREDITO"), SummaryKind::Sum,
+                                               QStringLiteral("#,###,###,##0.00"))});
     // Customers whose situation blocks sales show in red.
     cxGridCliente->setCellStyler([this](int row, const QString &) -> std::optional<CellStyle> {
         const TField *blocks = CDS_Cliente.FindField(QStringLiteral("BLOQUEIA_VENDA"));
         if (blocks && m_model->index(row, blocks->Index()).data(Qt::EditRole).toInt() == 1)
-            return CellStyle{QColor(0xFF, 0xD6, 0xD6), QColor(0xB0, 0x00, 0x00)};
+            return CellStyle{QColor(0xFF, 0xD6, 0xD6), QColor(0xB0, 0x00, 0x00), false, false};
         return std::nullopt;
     });
     layout->addWidget(cxGridCliente, 1);

@@ -207,7 +207,7 @@ TEST_P(LeavingASingleForm, RunsTheScreensSairHandlerWhicheverWayItIsAsked)
     case Way::AltS:
         // A mnemonic animates the click: the handler runs a moment later.
         typeKey(form, Qt::Key_S, Qt::AltModifier);
-        QTest::qWaitFor([&] { return !messages.requests().isEmpty(); }, 1000);
+        (void)QTest::qWaitFor([&] { return !messages.requests().isEmpty(); }, 1000);
         break;
     case Way::MenuItem:
         form.Sair1()->trigger();
