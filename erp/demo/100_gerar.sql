@@ -1009,6 +1009,8 @@ BEGIN
   ON CONFLICT DO NOTHING;
 
   DROP TABLE IF EXISTS _demo_cidade, _demo_base, _demo_produto, _demo_cliente, _demo_agente;
+
+  PERFORM vorix_demo.gerar_agenda(escala);
 END $$;
 
 COMMENT ON FUNCTION vorix_demo.gerar(integer) IS

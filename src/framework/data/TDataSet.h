@@ -123,6 +123,10 @@ public:
     bool Filtered() const { return m_filtered; }
     void refilter();
 
+    // Every row, whatever the filter (0-based, stored order).
+    int allRowCount() const { return int(m_rows.size()); }
+    QVariant allRowValue(int row, int field) const { return m_rows[row].values.at(field); }
+
     // Visible row access for views (0-based, filtered order).
     QVariant visibleValue(int visibleRow, int field) const;
     void setVisibleRow(int visibleRow) { setRecNo(visibleRow + 1); }

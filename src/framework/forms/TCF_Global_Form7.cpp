@@ -289,6 +289,8 @@ bool TCF_Global_Form7::ownsWidget(const QWidget *widget) const
 // Returns whether the key is swallowed.
 bool TCF_Global_Form7::previewEnter(QWidget *focused)
 {
+    if (!m_enterMovesFocus)
+        return false;
     // A cell editor keeps its Enter: the grid's delegate commits with it.
     if (isInsideItemView(focused, this))
         return false;

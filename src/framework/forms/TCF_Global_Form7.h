@@ -41,6 +41,10 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Screens that give Enter a meaning of their own switch the rule off.
+    void setEnterMovesFocus(bool moves) { m_enterMovesFocus = moves; }
+    bool enterMovesFocus() const { return m_enterMovesFocus; }
+
     // Update flags of a dataset's fields, for the screens' updatable chains.
     static void SetFlagField(TDataSet &dataSet, const QStringList &fieldNames, ProviderFlags flags)
     {
@@ -63,6 +67,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    bool m_enterMovesFocus = true;
     bool ownsWidget(const QWidget *widget) const;
     bool previewEnter(QWidget *focused);
     void centreOnScreen();

@@ -1,13 +1,34 @@
 #pragma once
 
-#include <QWidget>
+#include "framework/data/TClientDataSet.h"
+#include "framework/data/TDataSetProvider.h"
+#include "framework/data/TDataSource.h"
+#include "framework/data/TSQLQuery.h"
+#include "framework/forms/TCF_Single_Form7.h"
+
+#include <QDate>
+#include <QTimer>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+class QTabWidget;
+class QToolButton;
 
 namespace vorix {
 
-// The agent's workspace. Each opening of the telemarketing function creates
-// one; the latest is the module's current workspace, whose attendance context
-// the other screens read.
-class TF_Telemarketing : public QWidget {
+class TcxGridBandedView;
+class TDataSetModel;
+class TDBLookupComboBox;
+class WeekStrip;
+
+// The agent's workspace: the week's customer queue with its filters,
+// counters, search and week strip. Each opening of the telemarketing function
+// creates one; the latest is the module's current workspace, whose attendance
+// context the other screens read.
+class TF_Telemarketing : public TCF_Single_Form7 {
     Q_OBJECT
 public:
     explicit TF_Telemarketing(QWidget *parent = nullptr);
@@ -16,12 +37,89 @@ public:
     static TF_Telemarketing *atual();
     static void setAtual(TF_Telemarketing *workspace);
 
+    // Reloads the queue for the week shown and recomputes the counters.
+    void atualizaFila();
+    // Counts of the day panels and the cards, from the loaded queue.
+    void atualizaContadores();
+    // Filters the loaded queue in memory for the day (and the category boxes).
+    void aplicaFiltroFila(const QDate &day);
+
+    QDate dataAtual() const { return m_dataAtual; }
+    TClientDataSet &queue() { return CDS_Telemarketing; }
+    TcxGridBandedView *grid() const { return m_grid; }
+    WeekStrip *weekStrip() const { return m_weekStrip; }
+
 signals:
     // The agent closed the window (closing only hides it).
     void fechado();
+    // Enter, a double click or "&Iniciar Atendimento" on a queue row.
+    void iniciarAtendimento(double codigoCliente);
 
 protected:
+    void FormShow() override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildToolbar();
+    QWidget *buildFilterColumn();
+    QWidget *buildDashboard();
+    QWidget *buildSearchRow();
+    void buildGrid();
+    void aplicaParametros();
+    void meusClientesTodosClicked(QCheckBox *clicked);
+    void categoryClicked(QCheckBox *clicked);
+    void searchModeChanged();
+    void searchTextChanged(const QString &text);
+    void updateNameColumns();
+    void updateAgentColumn();
+    void enableRowActions();
+    void startAttendanceOnCurrentRow();
+    double companyCode() const;
+    QString tipoVisualizacao();
+    bool todos() const;
+    QDate selectedDay() const;
+
+    TSQLQuery Q_Telemarketing;
+    TDataSetProvider DSP_Telemarketing;
+    TClientDataSet CDS_Telemarketing;
+    TSQLQuery Q_Empresa;
+    TDataSetProvider DSP_Empresa;
+    TClientDataSet CDS_Empresa;
+    TDataSource DTS_Empresa;
+    TSQLQuery Q_parametroCRM;
+
+    TDataSetModel *m_model = nullptr;
+    TcxGridBandedView *m_grid = nullptr;
+    QStackedWidget *m_gridStack = nullptr;
+    WeekStrip *m_weekStrip = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    QComboBox *m_company = nullptr;
+    QComboBox *m_searchMode = nullptr;
+    QLineEdit *m_search = nullptr;
+    QWidget *m_searchPanel = nullptr;
+    QCheckBox *m_meusClientes = nullptr;
+    QCheckBox *m_todos = nullptr;
+    QCheckBox *m_agendados = nullptr;
+    QCheckBox *m_atrasados = nullptr;
+    QCheckBox *m_semAgenda = nullptr;
+    QCheckBox *m_vendas = nullptr;
+    QCheckBox *m_semVendas = nullptr;
+    QList<QWidget *> m_listaDeComponentesFiltro;
+    QLabel *m_cardAtrasados = nullptr;
+    QLabel *m_cardAgendados = nullptr;
+    QLabel *m_cardFaltaAtender = nullptr;
+    QLabel *m_cardVendas = nullptr;
+    QLabel *m_cardSemVendas = nullptr;
+    QToolButton *m_iniciar = nullptr;
+    QToolButton *m_perfil = nullptr;
+    QToolButton *m_credito = nullptr;
+    QTimer TimerConsulta;
+
+    QDate m_dataAtual;
+    QDate m_filterDay;
+    bool m_loadedOwnOnly = true;
 };
 
 } // namespace vorix
