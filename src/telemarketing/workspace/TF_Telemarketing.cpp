@@ -299,8 +299,11 @@ QWidget *TF_Telemarketing::buildSearchRow()
     m_searchMode->setCurrentText(kData);
     layout->addWidget(m_searchMode);
 
+    // The strip sits centred in the space left of the search controls.
     m_weekStrip = new WeekStrip(row);
-    layout->addWidget(m_weekStrip, 1);
+    layout->addStretch();
+    layout->addWidget(m_weekStrip);
+    layout->addStretch();
 
     m_searchPanel = new QWidget(row);
     m_searchPanel->setObjectName(QStringLiteral("pnlPesquisa"));
