@@ -1010,7 +1010,9 @@ BEGIN
 
   DROP TABLE IF EXISTS _demo_cidade, _demo_base, _demo_produto, _demo_cliente, _demo_agente;
 
+  PERFORM vorix_demo.gerar_comercial(escala);
   PERFORM vorix_demo.gerar_agenda(escala);
+  PERFORM vorix_demo.gerar_itens(escala);
 END $$;
 
 COMMENT ON FUNCTION vorix_demo.gerar(integer) IS

@@ -76,14 +76,26 @@ BEGIN
       data_emissao, data_chegada, data_entrega, data_criacao, data_aprovacao, data_faturamento,
       data_cancelamento, usuario_digitacao, usuario_criacao, tipo_frete, quantidade_itens)
   SELECT nextval('vorix_ven.sq_pedido'), o.empresa, NULL, o.codigo_cliente, o.agente,
-         o.sequencial_regiao_venda, 1,
-         (SELECT min(t.sequencial_tabela_preco) FROM vorix_ven.tabela_preco t WHERE t.codigo_empresa = o.empresa),
-         1, 1, o.situacao, 1, 'T', 'I',
+         o.sequencial_regiao_venda,
+         -- category: sale, one order in 25 a bonus; table: the retail one, the volume
+         -- one for a customer in four; species: the customer's default, else the
+         -- slip; condition: cash for cash payers, else the customer's usual term
+         CASE WHEN vorix_demo.h('categoria', o.codigo_cliente * 10 + o.k) % 25 = 0 THEN 2 ELSE 1 END,
+         (SELECT t.sequencial_tabela_preco FROM vorix_ven.tabela_preco t
+           WHERE t.codigo_empresa = o.empresa AND coalesce(t.cancelada, 0) = 0
+           ORDER BY t.numero_tabela = CASE WHEN vorix_demo.h('tabela', o.codigo_cliente) % 4 = 0 THEN 2 ELSE 1 END DESC,
+                    t.sequencial_tabela_preco
+           LIMIT 1),
+         CASE WHEN o.especie = 2 THEN 1
+              ELSE (ARRAY[1, 2, 3, 5, 6, 8])[1 + vorix_demo.h('condicao', o.codigo_cliente) % 6] END,
+         o.especie, o.situacao, 1, 'T', 'I',
          o.emissao, o.emissao, o.emissao + 2, o.emissao + time '09:30', o.emissao + time '11:00',
          CASE WHEN o.situacao = 'F' THEN o.emissao + 1 + time '16:00' END,
          CASE WHEN o.situacao = 'C' THEN o.emissao + time '15:00' END,
          o.usuario, o.usuario, 'C', 1 + vorix_demo.h('itens', o.codigo_cliente * 10 + o.k) % 15
     FROM (SELECT d.codigo_cliente, d.agente, d.sequencial_regiao_venda, g.k,
+                 coalesce((SELECT min(ec.id_especie_cobranca) FROM vorix_fin.especie_cobranca_cliente ec
+                            WHERE ec.codigo_cliente = d.codigo_cliente AND ec.padrao = 1), 1) AS especie,
                  CASE WHEN d.agente IN (101, 102) THEN 1 + vorix_demo.h('emp', d.codigo_cliente * 10 + g.k) % 2
                       ELSE 1 + vorix_demo.h('emp', d.codigo_cliente * 10 + g.k) % 3 END AS empresa,
                  CASE WHEN vorix_demo.h('cancel', d.codigo_cliente * 10 + g.k) % 10 = 0 THEN 'C' ELSE 'F' END AS situacao,
@@ -200,8 +212,14 @@ BEGIN
       data_emissao, data_chegada, data_entrega, data_criacao, data_cancelamento,
       usuario_digitacao, usuario_criacao, tipo_frete, quantidade_itens)
   SELECT nextval('vorix_ven.sq_pedido'), 1, NULL, s.codigo_cliente, s.agente, s.sequencial_regiao_venda, 1,
-         (SELECT min(t.sequencial_tabela_preco) FROM vorix_ven.tabela_preco t WHERE t.codigo_empresa = 1),
-         1, 1,
+         (SELECT t.sequencial_tabela_preco FROM vorix_ven.tabela_preco t
+           WHERE t.codigo_empresa = 1 AND coalesce(t.cancelada, 0) = 0
+           ORDER BY t.numero_tabela = CASE WHEN vorix_demo.h('tabela', s.codigo_cliente) % 4 = 0 THEN 2 ELSE 1 END DESC,
+                    t.sequencial_tabela_preco
+           LIMIT 1),
+         CASE WHEN es.especie = 2 THEN 1
+              ELSE (ARRAY[1, 2, 3, 5, 6, 8])[1 + vorix_demo.h('condicao', s.codigo_cliente) % 6] END,
+         es.especie,
          CASE s.caso WHEN 'CANCELADO' THEN 'C' ELSE 'E' END,
          CASE s.caso WHEN 'ABERTO' THEN 0 ELSE 1 END,
          'T', 'I', v_hoje, v_hoje, v_hoje + 2, s.hora_atendimento,
@@ -210,6 +228,8 @@ BEGIN
          CASE s.agente WHEN 101 THEN 'MCOSTA' WHEN 102 THEN 'RLIMA' ELSE 'VENDAS' END,
          'C', 1 + vorix_demo.h('itens_hoje', s.codigo_cliente) % 12
     FROM _demo_semana s
+    CROSS JOIN LATERAL (SELECT coalesce((SELECT min(ec.id_especie_cobranca) FROM vorix_fin.especie_cobranca_cliente ec
+                                          WHERE ec.codigo_cliente = s.codigo_cliente AND ec.padrao = 1), 1) AS especie) es
    WHERE s.caso IN ('VENDA', 'ABERTO', 'CANCELADO')
    ORDER BY s.hora_atendimento, s.codigo_cliente;
   UPDATE vorix_ven.pedido SET numero_pedido = sequencial_pedido::text WHERE numero_pedido IS NULL;

@@ -114,6 +114,9 @@ CREATE TABLE IF NOT EXISTS vorix_ven.pedido (
   id_cheque_troca                 numeric(10),
   id_safra_cultura                numeric(10),
   id_propriedade_rural            numeric(10),
+  -- Result of the customer's state registration check when the order was taken
+  -- ('N' could not check, 'H' enabled, 'B' not enabled, 'F' enabled by the user).
+  situacao_sintegra               varchar(1),
   -- payment link of card sales
   cartao_situacao                 varchar(2),
   id_link                         varchar(100),

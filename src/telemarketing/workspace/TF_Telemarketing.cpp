@@ -9,6 +9,7 @@
 #include "session/SqlStatement.h"
 #include "session/TGlobal_Library.h"
 #include "session/U_VORIX7.h"
+#include "telemarketing/workspace/OrderSituation.h"
 #include "telemarketing/workspace/QueueRules.h"
 #include "telemarketing/workspace/QueueStatements.h"
 #include "telemarketing/workspace/WeekStrip.h"
@@ -258,6 +259,7 @@ QWidget *TF_Telemarketing::buildFilterColumn()
                 .bind(QStringLiteral("empresa"), companyCode())
                 .exec();
             aplicaParametros();
+            atualizaCardVendas();
         });
     });
     return column;
@@ -564,6 +566,17 @@ void TF_Telemarketing::atualizaContadores()
     m_cardSemVendas->setText(QString::number(counter(today, QStringLiteral("QTDE_NEGATIVADOS_DATA"))));
     m_cardFaltaAtender->setText(QString::number(counter(today, QStringLiteral("FALTA_ATENDER"))));
     m_weekStrip->chooseShownDayAgain();
+    atualizaCardVendas();
+}
+
+void TF_Telemarketing::atualizaCardVendas()
+{
+    TSQLQuery cardHoje;
+    cardHoje.setSQL(OrderSituation::cardHoje());
+    cardHoje.Params().ParamByName(QStringLiteral("CODIGO_EMPRESA")) = companyCode();
+    cardHoje.Open();
+    m_cardVendas->setText(cardHoje.IsEmpty() ? QStringLiteral("0")
+                                             : cardHoje.FieldByName(QStringLiteral("TOTAL_VENDAS_DIA")).AsString());
 }
 
 void TF_Telemarketing::aplicaFiltroFila(const QDate &day)

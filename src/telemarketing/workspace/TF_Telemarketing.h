@@ -43,6 +43,8 @@ public:
     void atualizaContadores();
     // Filters the loaded queue in memory for the day (and the category boxes).
     void aplicaFiltroFila(const QDate &day);
+    // The "Vendas" card: today's orders of the company typed by the agent.
+    void atualizaCardVendas();
 
     QDate dataAtual() const { return m_dataAtual; }
     TClientDataSet &queue() { return CDS_Telemarketing; }
