@@ -33,7 +33,7 @@ QList<double> ownCustomers()
         "  LEFT JOIN vorix_fin.situacao_cliente s ON s.sequencial_situacao_cliente = c.sequencial_situacao_cliente"
         " WHERE cr.codigo_representante = 101 AND cr.data_exclusao IS NULL AND coalesce(s.bloqueia_venda, 0) = 0"
         "   AND NOT EXISTS (SELECT 1 FROM vorix_fin.historico_bloqueio_cliente h WHERE h.codigo_cliente = c.codigo_cliente)"
-        " ORDER BY 1 LIMIT 3"));
+        " ORDER BY 1 LIMIT 4"));
     QList<double> codes;
     while (query.next())
         codes << query.value(0).toDouble();
@@ -71,7 +71,7 @@ protected:
     static void SetUpTestSuite()
     {
         s_customers = ownCustomers();
-        ASSERT_EQ(s_customers.size(), 3);
+        ASSERT_EQ(s_customers.size(), 4);
         const auto c = [](int i) { return QString::number(s_customers.at(i), 'f', 0); };
         erpTestDatabase().pinClock(QDateTime(kWednesday, QTime(10, 0)));
         // Only these schedules: the demo's own would all be overdue on that day.
@@ -82,8 +82,17 @@ protected:
             " VALUES (9000001, 1, %1, 101, '2031-06-06 09:00'), (9000002, 1, %2, 101, '2031-06-11 14:00'),"
             "        (9000003, 1, %3, 101, '2031-06-13 11:00');"
             "INSERT INTO vorix_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo)"
-            " VALUES (9000001, %2, '2031-06-01', 'B')")
-                                   .arg(c(0), c(1), c(2)));
+            " VALUES (9000001, %2, '2031-06-01', 'B');"
+            // The fourth was attended today on a schedule for later today and bought: a sale.
+            "INSERT INTO vorix_crm.agenda_callcenter (id_agenda_callcenter, codigo_empresa, codigo_cliente, id_agente_vendas, data_agenda)"
+            " VALUES (9000004, 1, %4, 101, '2031-06-11 15:00');"
+            "INSERT INTO vorix_crm.atendimento_callcenter (id_atendimento_callcenter, codigo_empresa, id_agenda_callcenter,"
+            " codigo_cliente, id_agente_vendas, inicio_atendimento, final_atendimento)"
+            " VALUES (9000004, 1, 9000004, %4, 101, '2031-06-11 09:30', '2031-06-11 09:40');"
+            "CREATE TEMP TABLE venda AS SELECT * FROM vorix_ven.pedido WHERE codigo_cliente = %4 LIMIT 1;"
+            "UPDATE venda SET sequencial_pedido = 9000004, data_emissao = '2031-06-11', fechado = 1, situacao = 'E';"
+            "INSERT INTO vorix_ven.pedido SELECT * FROM venda; DROP TABLE venda")
+                                   .arg(c(0), c(1), c(2), c(3)));
     }
 
     void SetUp() override
@@ -127,6 +136,25 @@ TEST_F(Workspace, OverdueCustomerIsShownUnderTodayInPurpleAndCounted)
     EXPECT_EQ(cardValue(workspace, "lblAtrasados"), 1);
     EXPECT_EQ(cardValue(workspace, "lblFaltaAtender"), 2);
     EXPECT_EQ(cardValue(workspace, "lblAgendados"), 1);
+}
+
+TEST_F(Workspace, AllCustomersCountersCountSalesToo)
+{
+    TF_Telemarketing &workspace = show();
+    EXPECT_EQ(cardValue(workspace, "lblAgendados"), 1) << "own counters leave sales out";
+    workspace.findChild<QCheckBox *>(QStringLiteral("ckbTodos"))->click();
+    EXPECT_TRUE(workspace.findChild<QCheckBox *>(QStringLiteral("ckbTodos"))->isChecked());
+    EXPECT_FALSE(workspace.findChild<QCheckBox *>(QStringLiteral("ckbMeusClientes"))->isChecked());
+    EXPECT_EQ(cardValue(workspace, "lblAgendados"), 2) << "the sale scheduled for today counts";
+    // It is the sale, loaded though filtered out of view.
+    TClientDataSet &queue = workspace.queue();
+    const int code = queue.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Index();
+    const int tipo = queue.FieldByName(QStringLiteral("TIPO")).Index();
+    QString saleTipo;
+    for (int row = 0; row < queue.allRowCount(); ++row)
+        if (queue.allRowValue(row, code).toDouble() == s_customers.at(3))
+            saleTipo = queue.allRowValue(row, tipo).toString();
+    EXPECT_EQ(saleTipo, QStringLiteral("M"));
 }
 
 TEST_F(Workspace, BlockedScheduledCustomerIsRed)
