@@ -113,44 +113,20 @@ TF_Galeria::TF_Galeria(QWidget *parent)
     cxGridCliente->setGridStyleSheet(TGlobal_Library::instance() ? TGlobal_Library::instance()->Default2
                                                                   : standardBandedGridStyleSheet());
     cxGridCliente->setSourceModel(m_model);
-    auto band = [](const QString &caption) {
-        GridBand band;
-        band.caption = caption;
-        return band;
-    };
-    cxGridCliente->setBands({band(QStringLiteral("Cliente")), band(QStringLiteral("Localização")),
-                             band(QStringLiteral("Crédito"))});
-    auto column = [](const QString &field, const QString &caption, int width, int band, bool editable = false,
-                     bool number = false) {
-        GridColumn column;
-        column.field = field;
-        column.caption = caption;
-        column.width = width;
-        column.band = band;
-        column.readOnly = !editable;
-        if (number)
-            column.alignment = Qt::AlignRight | Qt::AlignVCenter;
-        return column;
-    };
+    cxGridCliente->setBands({gridBand(QStringLiteral("Cliente")), gridBand(QStringLiteral("Localização")),
+                             gridBand(QStringLiteral("Crédito"))});
     cxGridCliente->setColumns({
-        column(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Código"), 60, 0, false, true),
-        column(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 230, 0, true),
-        column(QStringLiteral("NOME_FANTAZIA"), QStringLiteral("Nome Fantasia"), 170, 0, true),
-        column(QStringLiteral("CIDADE"), QStringLiteral("Cidade"), 130, 1),
-        column(QStringLiteral("UF"), QStringLiteral("UF"), 35, 1),
-        column(QStringLiteral("DESCRICAO_SITUACAO"), QStringLiteral("Situação"), 120, 2),
-        column(QStringLiteral("LIMITE_CREDITO"), QStringLiteral("Limite"), 100, 2, true, true),
+        gridColumn(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Código"), 60, 0, false, true),
+        gridColumn(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 230, 0, true),
+        gridColumn(QStringLiteral("NOME_FANTAZIA"), QStringLiteral("Nome Fantasia"), 170, 0, true),
+        gridColumn(QStringLiteral("CIDADE"), QStringLiteral("Cidade"), 130, 1),
+        gridColumn(QStringLiteral("UF"), QStringLiteral("UF"), 35, 1),
+        gridColumn(QStringLiteral("DESCRICAO_SITUACAO"), QStringLiteral("Situação"), 120, 2),
+        gridColumn(QStringLiteral("LIMITE_CREDITO"), QStringLiteral("Limite"), 100, 2, true, true),
     });
-    auto summary = [](const QString &field, SummaryKind kind, const QString &mask) {
-        FooterSummary summary;
-        summary.field = field;
-        summary.kind = kind;
-        summary.mask = mask;
-        return summary;
-    };
     cxGridCliente->setFooterVisible(true);
-    cxGridCliente->setFooterSummaries({summary(QStringLiteral("CODIGO_CLIENTE"), SummaryKind::Count, QStringLiteral("0")),
-                                       summary(QStringLiteral("LIMITE_CREDITO"), SummaryKind::Sum,
+    cxGridCliente->setFooterSummaries({footerSummary(QStringLiteral("CODIGO_CLIENTE"), SummaryKind::Count, QStringLiteral("0")),
+                                       footerSummary(QStringLiteral("LIMITE_CREDITO"), SummaryKind::Sum,
                                                QStringLiteral("#,###,###,##0.00"))});
     // Customers whose situation blocks sales show in red.
     cxGridCliente->setCellStyler([this](int row, const QString &) -> std::optional<CellStyle> {

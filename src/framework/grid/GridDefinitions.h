@@ -71,4 +71,37 @@ struct FilterCriterion {
     QString text;
 };
 
+// Short forms for the screens' grid layouts.
+inline GridBand gridBand(const QString &caption, std::optional<CellStyle> headerStyle = std::nullopt)
+{
+    GridBand band;
+    band.caption = caption;
+    band.headerStyle = headerStyle;
+    return band;
+}
+
+// A column of the band; numbers are right-aligned.
+inline GridColumn gridColumn(const QString &field, const QString &caption, int width, int band, bool editable = false,
+                             bool number = false)
+{
+    GridColumn column;
+    column.field = field;
+    column.caption = caption;
+    column.width = width;
+    column.band = band;
+    column.readOnly = !editable;
+    if (number)
+        column.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    return column;
+}
+
+inline FooterSummary footerSummary(const QString &field, SummaryKind kind, const QString &mask)
+{
+    FooterSummary summary;
+    summary.field = field;
+    summary.kind = kind;
+    summary.mask = mask;
+    return summary;
+}
+
 } // namespace vorix

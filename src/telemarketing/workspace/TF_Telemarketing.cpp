@@ -364,54 +364,31 @@ void TF_Telemarketing::buildGrid()
     m_grid->setReadOnly(true);
     m_grid->setSourceModel(m_model);
     const CellStyle teal{QColor(0xFA, 0xF5, 0xE4), QColor(0x00, 0x80, 0x80), true, false};
-    auto band = [](const QString &caption, std::optional<CellStyle> header = std::nullopt) {
-        GridBand band;
-        band.caption = caption;
-        band.headerStyle = header;
-        return band;
-    };
-    m_grid->setBands({band(QString()), band(QStringLiteral("Agendamento"), teal), band(QStringLiteral("Atendimento")),
-                      band(QString()), band(QStringLiteral("Última Compra"), teal), band(QString())});
-    auto column = [](const QString &field, const QString &caption, int width, int band, bool number = false) {
-        GridColumn column;
-        column.field = field;
-        column.caption = caption;
-        column.width = width;
-        column.band = band;
-        column.readOnly = true;
-        if (number)
-            column.alignment = Qt::AlignRight | Qt::AlignVCenter;
-        return column;
-    };
+    m_grid->setBands({gridBand(QString()), gridBand(QStringLiteral("Agendamento"), teal), gridBand(QStringLiteral("Atendimento")),
+                      gridBand(QString()), gridBand(QStringLiteral("Última Compra"), teal), gridBand(QString())});
     m_grid->setColumns({
-        column(QStringLiteral("LEGENDA"), QString(), 24, 0),
-        column(QStringLiteral("DATA_AGENDA"), QStringLiteral("Data"), 75, 1),
-        column(QStringLiteral("HORA_AGENDA"), QStringLiteral("Hora"), 45, 1),
-        column(QStringLiteral("NOME_AGENTE_AGENDA"), QStringLiteral("Agente"), 100, 1),
-        column(QStringLiteral("HORA_ATENDIMENTO"), QStringLiteral("Hora"), 60, 2),
-        column(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Cliente"), 60, 3, true),
-        column(QStringLiteral("NOME_FANTASIA"), QStringLiteral("Nome Fantasia"), 200, 3),
-        column(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 220, 3),
-        column(QStringLiteral("CGC"), QStringLiteral("CNPJ"), 120, 3),
-        column(QStringLiteral("TELEFONE"), QStringLiteral("Telefone"), 100, 3),
-        column(QStringLiteral("NOME_CONTATO"), QStringLiteral("Contato"), 100, 3),
-        column(QStringLiteral("LIMITE_CREDITO"), QStringLiteral("Limite Crédito"), 100, 3, true),
-        column(QStringLiteral("ULTIMA_COMPRA"), QStringLiteral("Data"), 75, 4),
-        column(QStringLiteral("DIAS_ULTIMA_COMPRA"), QStringLiteral("Dias"), 40, 4, true),
-        column(QStringLiteral("NOME_AGENTE_ULTIMA_COMPRA"), QStringLiteral("Agente"), 120, 4),
-        column(QStringLiteral("DESC_TIPO_CLIENTE"), QStringLiteral("Tipo Cliente"), 110, 5),
-        column(QStringLiteral("DESC_REGIAO_VENDA"), QStringLiteral("Região Venda"), 110, 5),
-        column(QStringLiteral("DESC_CIDADE"), QStringLiteral("Cidade"), 120, 5),
+        gridColumn(QStringLiteral("LEGENDA"), QString(), 24, 0),
+        gridColumn(QStringLiteral("DATA_AGENDA"), QStringLiteral("Data"), 75, 1),
+        gridColumn(QStringLiteral("HORA_AGENDA"), QStringLiteral("Hora"), 45, 1),
+        gridColumn(QStringLiteral("NOME_AGENTE_AGENDA"), QStringLiteral("Agente"), 100, 1),
+        gridColumn(QStringLiteral("HORA_ATENDIMENTO"), QStringLiteral("Hora"), 60, 2),
+        gridColumn(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Cliente"), 60, 3, false, true),
+        gridColumn(QStringLiteral("NOME_FANTASIA"), QStringLiteral("Nome Fantasia"), 200, 3),
+        gridColumn(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 220, 3),
+        gridColumn(QStringLiteral("CGC"), QStringLiteral("CNPJ"), 120, 3),
+        gridColumn(QStringLiteral("TELEFONE"), QStringLiteral("Telefone"), 100, 3),
+        gridColumn(QStringLiteral("NOME_CONTATO"), QStringLiteral("Contato"), 100, 3),
+        gridColumn(QStringLiteral("LIMITE_CREDITO"), QStringLiteral("Limite Crédito"), 100, 3, false, true),
+        gridColumn(QStringLiteral("ULTIMA_COMPRA"), QStringLiteral("Data"), 75, 4),
+        gridColumn(QStringLiteral("DIAS_ULTIMA_COMPRA"), QStringLiteral("Dias"), 40, 4, false, true),
+        gridColumn(QStringLiteral("NOME_AGENTE_ULTIMA_COMPRA"), QStringLiteral("Agente"), 120, 4),
+        gridColumn(QStringLiteral("DESC_TIPO_CLIENTE"), QStringLiteral("Tipo Cliente"), 110, 5),
+        gridColumn(QStringLiteral("DESC_REGIAO_VENDA"), QStringLiteral("Região Venda"), 110, 5),
+        gridColumn(QStringLiteral("DESC_CIDADE"), QStringLiteral("Cidade"), 120, 5),
     });
-    auto count = [](const QString &field) {
-        FooterSummary summary;
-        summary.field = field;
-        summary.kind = SummaryKind::Count;
-        summary.mask = QStringLiteral("0");
-        return summary;
-    };
     m_grid->setFooterVisible(true);
-    m_grid->setFooterSummaries({count(QStringLiteral("NOME_FANTASIA")), count(QStringLiteral("RAZAO_SOCIAL"))});
+    m_grid->setFooterSummaries({footerSummary(QStringLiteral("NOME_FANTASIA"), SummaryKind::Count, QStringLiteral("0")),
+                               footerSummary(QStringLiteral("RAZAO_SOCIAL"), SummaryKind::Count, QStringLiteral("0"))});
     m_grid->setCellStyler([this](int row, const QString &) -> std::optional<CellStyle> {
         const TField *tipo = CDS_Telemarketing.FindField(QStringLiteral("TIPO"));
         const TField *status = CDS_Telemarketing.FindField(QStringLiteral("STATUS"));
