@@ -14,7 +14,9 @@
 #include "telemarketing/workspace/QueueStatements.h"
 #include "telemarketing/workspace/WeekStrip.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -186,6 +188,22 @@ void TF_Telemarketing::buildToolbar()
         {"btnSolicitarCredito", "Solicitar &Crédito", "Criar Solicitação de Crédito"},
         {"btnConsultaAgendamentos", "Consulta A&gendamentos", "Consulta Agendamentos Futuros"},
     };
+    // The context menu: the first item as the button; the other two belong to
+    // screens that give them their action.
+    QAction *iniciar = Main_PopupMenu()->addAction(QStringLiteral("&Iniciar Atendimento"));
+    iniciar->setObjectName(QStringLiteral("IniciarAtendimento1"));
+    connect(iniciar, &QAction::triggered, this, [this] { guarded([this] { startAttendanceOnCurrentRow(); }); });
+    QAction *agendamento = Main_PopupMenu()->addAction(QStringLiteral("&Agendamento"));
+    agendamento->setObjectName(QStringLiteral("Agendamento1"));
+    agendamento->setShortcut(Qt::Key_F4);
+    QAction *diaCompra = Main_PopupMenu()->addAction(QStringLiteral("&Alterar Dia de Compra"));
+    diaCompra->setObjectName(QStringLiteral("AlterarDiaCompra1"));
+    diaCompra->setShortcut(Qt::Key_F5);
+    for (QAction *action : {agendamento, diaCompra}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+
     for (const Button &button : buttons) {
         QToolButton *tool = addToolButton(QString::fromLatin1(button.name), QString::fromUtf8(button.caption),
                                           QString::fromUtf8(button.hint));
