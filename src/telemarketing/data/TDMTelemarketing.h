@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/data/TClientDataSet.h"
+#include "framework/data/TDataSetProvider.h"
+#include "framework/data/TDataSource.h"
+#include "framework/data/TSQLQuery.h"
+
+#include <QObject>
+
+namespace vorix {
+
+// The telemarketing data module: the order, item, price and customer
+// datasets the order-taking screens share. One instance at a time is the
+// module's current one (the screen that creates it sets it).
+class TDMTelemarketing : public QObject {
+    Q_OBJECT
+public:
+    explicit TDMTelemarketing(QObject *parent = nullptr);
+    ~TDMTelemarketing() override;
+
+    static TDMTelemarketing *atual();
+    static void setAtual(TDMTelemarketing *module);
+
+    // "Insert" while a new order is taken, "Edit" while an existing one is
+    // changed; empty until an attendance sets it.
+    QString Query_State;
+
+    // Order headers of a customer in a company.
+    TSQLQuery Q_Pedido;
+    TDataSetProvider DSP_Pedido;
+    TClientDataSet CDS_Pedido;
+    TDataSource DTS_Pedido;
+};
+
+} // namespace vorix

@@ -1,0 +1,114 @@
+// The data module's order headers on an order built for the test: the three
+// totals and the mix remainder for shipped and unshipped items of each kind,
+// the rows selected and the columns never written.
+#include "support/AgentSession.h"
+#include "support/ErpTestDatabase.h"
+#include "telemarketing/data/TDMTelemarketing.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace vorix;
+
+namespace {
+QVariant scalar(const QString &sql)
+{
+    QSqlQuery query(erpTestDatabase().superuser());
+    if (!query.exec(sql) || !query.next())
+        return QVariant();
+    return query.value(0);
+}
+} // namespace
+
+class OrderHeaders : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        // Product A weighs 5 kg a unit and is priced by the kilo; B is a box of 1,5 kg.
+        erpTestDatabase().exec(QStringLiteral(
+            "CREATE TEMP TABLE modelo AS SELECT * FROM vorix_ven.pedido ORDER BY sequencial_pedido LIMIT 1;"
+            "UPDATE modelo SET sequencial_pedido = 7000001, quantidade_prevista = 40, comissao = 1.5;"
+            "INSERT INTO vorix_ven.pedido SELECT * FROM modelo;"
+            "UPDATE modelo SET sequencial_pedido = 7000002, quantidade_prevista = NULL;"
+            "INSERT INTO vorix_ven.pedido SELECT * FROM modelo; DROP TABLE modelo;"
+            "CREATE TEMP TABLE produtos AS SELECT sequencial_produto FROM vorix_ven.produto ORDER BY 1 LIMIT 2;"
+            "UPDATE vorix_ven.produto SET codigo_unidade_peso = 'KG', peso_liquido = 5"
+            " WHERE sequencial_produto = (SELECT min(sequencial_produto) FROM produtos);"
+            "UPDATE vorix_ven.produto SET codigo_unidade_peso = NULL, codigo_unidade_medida = 'CX', peso_liquido = 1.5"
+            " WHERE sequencial_produto = (SELECT max(sequencial_produto) FROM produtos);"
+            "INSERT INTO vorix_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto,"
+            " tipo_unidade_medida, valor_unitario, quantidade, quantidade_expedido, quantidade_peso, peso_medio_estoque, expedido)"
+            " SELECT 7000000 + n, 7000001, CASE WHEN kg THEN (SELECT min(sequencial_produto) FROM produtos)"
+            "                                   ELSE (SELECT max(sequencial_produto) FROM produtos) END,"
+            "        tipo, 10, qtd, qexp, qpeso, pme, exp"
+            "   FROM (VALUES (1, true, 'U', 2, NULL, NULL, NULL, 0), (2, false, 'U', 3, NULL, NULL, NULL, 0),"
+            "                (3, true, 'P', 12.5, NULL, NULL, 2.5, 0), (4, false, 'U', 5, 4, 0, NULL, 1),"
+            "                (5, true, 'P', 1, NULL, NULL, 2.5, 0))"
+            "        AS i(n, kg, tipo, qtd, qexp, qpeso, pme, exp);"
+            "DROP TABLE produtos"));
+    }
+
+    void open(double pedido, double cliente = 0)
+    {
+        const QVariant customer = cliente ? QVariant(cliente)
+                                          : scalar(QStringLiteral("SELECT codigo_cliente FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001"));
+        module.CDS_Pedido.Close();
+        module.CDS_Pedido.Params().ParamByName(QStringLiteral("CODIGO_CLIENTE")) = customer.toDouble();
+        module.CDS_Pedido.Params().ParamByName(QStringLiteral("CODIGO_EMPRESA")) =
+            scalar(QStringLiteral("SELECT codigo_empresa FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001")).toDouble();
+        module.CDS_Pedido.Params().ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")) = pedido;
+        module.CDS_Pedido.Open();
+    }
+
+    double value(const char *field) { return module.CDS_Pedido.FieldByName(QString::fromLatin1(field)).AsFloat(); }
+
+    AgentSession session;
+    TDMTelemarketing module;
+};
+
+TEST_F(OrderHeaders, TotalsValueShippedAndUnshippedItemsOfEachKind)
+{
+    open(7000001);
+    ASSERT_EQ(module.CDS_Pedido.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(value("VALOR_TOTAL"), 305);
+    EXPECT_DOUBLE_EQ(value("PESO_TOTAL"), 33);
+    EXPECT_DOUBLE_EQ(value("QTDE_TOTAL"), 15);
+    EXPECT_DOUBLE_EQ(value("RESTANTE_MIX_PRODUTO"), 28.3);
+}
+
+TEST_F(OrderHeaders, AnOrderWithoutItemsHasZeroTotals)
+{
+    open(7000002);
+    ASSERT_EQ(module.CDS_Pedido.RecordCount(), 1);
+    for (const char *field : {"VALOR_TOTAL", "PESO_TOTAL", "QTDE_TOTAL", "RESTANTE_MIX_PRODUTO"})
+        EXPECT_EQ(value(field), 0) << field;
+}
+
+TEST_F(OrderHeaders, ZeroSelectsEveryOrderOfTheCustomerAndAnotherCustomersNumberNothing)
+{
+    open(0);
+    const double customer = scalar(QStringLiteral("SELECT codigo_cliente FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001")).toDouble();
+    const int orders = scalar(QStringLiteral("SELECT count(*) FROM vorix_ven.pedido p WHERE p.codigo_cliente = %1 AND"
+                                             " p.codigo_empresa = (SELECT codigo_empresa FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001)")
+                                  .arg(customer, 0, 'f', 0))
+                           .toInt();
+    EXPECT_EQ(module.CDS_Pedido.RecordCount(), orders);
+    EXPECT_GE(orders, 2);
+
+    open(7000001, customer + 1);
+    EXPECT_EQ(module.CDS_Pedido.RecordCount(), 0);
+}
+
+TEST_F(OrderHeaders, ColumnsNeverWrittenStayAsTheDatabaseHasThem)
+{
+    open(7000001);
+    module.CDS_Pedido.Edit();
+    module.CDS_Pedido.FieldByName(QStringLiteral("COMISSAO")).setValue(9.0);
+    module.CDS_Pedido.FieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("entregar cedo"));
+    module.CDS_Pedido.FieldByName(QStringLiteral("VALOR_TOTAL")).setValue(1.0);
+    module.CDS_Pedido.Post();
+    EXPECT_EQ(module.CDS_Pedido.ApplyUpdates(0), 0) << module.CDS_Pedido.lastApplyError().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT comissao FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001")).toDouble(), 1.5);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT observacao FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001")).toString(),
+              QStringLiteral("entregar cedo"));
+}
