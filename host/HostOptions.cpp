@@ -29,6 +29,15 @@ HostOptions HostOptions::parse(const QStringList &arguments)
             options.company = company;
         } else if (argument == QLatin1String("--modeless")) {
             options.modeless = true;
+        } else if (argument == QLatin1String("--dump-dataset")) {
+            next(options.dumpDataSet);
+        } else if (argument == QLatin1String("--customer")) {
+            QString text;
+            next(text);
+            bool ok = false;
+            options.customer = text.toDouble(&ok);
+            if (!ok && options.error.isEmpty())
+                options.error = QStringLiteral("--customer takes a number");
         } else if (argument == QLatin1String("--gallery")) {
             options.gallery = true;
         } else if (argument == QLatin1String("--screenshot")) {
@@ -41,6 +50,8 @@ HostOptions HostOptions::parse(const QStringList &arguments)
         if (!options.error.isEmpty())
             break;
     }
+    if (!options.dumpDataSet.isEmpty() && !options.customer && options.error.isEmpty())
+        options.error = QStringLiteral("--dump-dataset needs --customer");
     if (options.paramsFile.isEmpty())
         options.paramsFile = options.erpdbDir + QStringLiteral("/telemarketing.params");
     return options;
@@ -58,5 +69,8 @@ QString HostOptions::usage()
         "  --company N       call SetEmpresa(N) after connecting\n"
         "  --modeless        open the workspace modeless instead of modal\n"
         "  --screenshot PNG  save a picture of the workspace once shown, then quit\n"
-        "  --gallery         open the screen framework's gallery instead of the workspace\n");
+        "  --gallery         open the screen framework's gallery instead of the workspace\n"
+        "  --dump-dataset NAME --customer N [--company N]\n"
+        "                    print a dataset of the data module (CDS_Pedido...) for the\n"
+        "                    customer as CSV, display masks applied, and quit\n");
 }

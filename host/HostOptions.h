@@ -13,6 +13,8 @@ struct HostOptions {
     bool modeless = false;    // --modeless
     QString screenshot;       // --screenshot PNG
     bool gallery = false;     // --gallery: the screen framework's gallery instead of the workspace
+    QString dumpDataSet;      // --dump-dataset NAME: print a data module dataset as CSV
+    std::optional<double> customer;  // --customer N (for --dump-dataset)
     QString error;            // set when the arguments are wrong
 
     static HostOptions parse(const QStringList &arguments);

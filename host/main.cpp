@@ -4,13 +4,18 @@
 
 #include "framework/gallery/TF_Galeria.h"
 #include "session/ConnectionParameters.h"
+#include "session/SqlStatement.h"
 #include "session/TGlobal_Library.h"
+#include "session/U_VORIX7.h"
+#include "telemarketing/data/DataSetDump.h"
+#include "telemarketing/data/TDMTelemarketing.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTextStream>
 #include <QTimer>
 #include <QWidget>
 
@@ -117,24 +122,62 @@ private:
     int m_shownPolls = 0;
 };
 
-// The framework's gallery on a session of the host's own, with the same
-// connection text the module would get.
+// The developer's tools run on a session of the host's own, opened with the
+// same connection text the module would get.
+class ToolSession {
+public:
+    explicit ToolSession(const QByteArray &parameters)
+    {
+        m_session.configure(vorix::ConnectionParameters::fromHostText(parameters.constData()));
+        m_session.open();
+        vorix::TGlobal_Library::setInstance(&m_session);
+    }
+    ~ToolSession() { vorix::TGlobal_Library::setInstance(nullptr); }
+
+private:
+    vorix::TGlobal_Library m_session;
+};
+
+// Prints a dataset of the data module for a customer as CSV.
+int runDump(const QByteArray &parameters, const HostOptions &options)
+{
+    try {
+        ToolSession session(parameters);
+        if (options.company)
+            vorix::SqlStatement(QStringLiteral("SELECT vorix.pkg_vorix__set_empresa(:empresa)"))
+                .bind(QStringLiteral("empresa"), *options.company)
+                .exec();
+        vorix::TDMTelemarketing module;
+        vorix::TDataSet *dataSet = module.dataSet(options.dumpDataSet);
+        if (!dataSet) {
+            fail(QStringLiteral("no dataset %1 in the data module").arg(options.dumpDataSet));
+            return 1;
+        }
+        vorix::TParams &params = dataSet->Params();
+        params.ParamByName(QStringLiteral("CODIGO_CLIENTE")) = *options.customer;
+        params.ParamByName(QStringLiteral("CODIGO_EMPRESA")) = double(vorix::EmpresaAtual());
+        params.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")) = 0.0;
+        dataSet->Open();
+        QTextStream out(stdout);
+        vorix::dumpDataSet(*dataSet, out);
+        return 0;
+    } catch (const std::exception &error) {
+        fail(QString::fromUtf8(error.what()));
+        return 1;
+    }
+}
+
+// The framework's gallery.
 int runGallery(const QByteArray &parameters, const HostOptions &options)
 {
     int exitCode = 0;
     try {
-        vorix::TGlobal_Library session;
-        session.configure(vorix::ConnectionParameters::fromHostText(parameters.constData()));
-        session.open();
-        vorix::TGlobal_Library::setInstance(&session);
+        ToolSession session(parameters);
         std::unique_ptr<ScreenshotTaker> screenshot;
         if (!options.screenshot.isEmpty())
             screenshot = std::make_unique<ScreenshotTaker>(options.screenshot, QStringLiteral("TF_Galeria"), &exitCode);
-        {
-            vorix::TF_Galeria gallery;
-            gallery.exec();
-        }
-        vorix::TGlobal_Library::setInstance(nullptr);
+        vorix::TF_Galeria gallery;
+        gallery.exec();
     } catch (const std::exception &error) {
         fail(QString::fromUtf8(error.what()));
         exitCode = 1;
@@ -173,6 +216,8 @@ int main(int argc, char **argv)
 
     if (options.gallery)
         return runGallery(parameters, options);
+    if (!options.dumpDataSet.isEmpty())
+        return runDump(parameters, options);
 
     Module module;
     if (!loadModule(options.library.isEmpty() ? defaultLibrary() : options.library, module))

@@ -37,6 +37,12 @@ TM_LIBRARY_PARAMS=$work/params "$library_tests"
 "$host" --params "$work/params" --gallery --screenshot "$work/gallery.png"
 [ -s "$work/gallery.png" ] || fail "no gallery screenshot"
 
+# The dataset dump prints a header line and the customer's orders.
+customer=$(su_psql -d "$db" -At -c "SELECT codigo_cliente FROM vorix_ven.pedido WHERE codigo_empresa = 1 LIMIT 1")
+"$host" --params "$work/params" --dump-dataset CDS_Pedido --customer "$customer" >"$work/dump.csv"
+head -n 1 "$work/dump.csv" | grep -q '^SEQUENCIAL_PEDIDO;' || fail "no header in the dataset dump"
+[ "$(wc -l <"$work/dump.csv")" -ge 2 ] || fail "no rows in the dataset dump"
+
 sed "s|^PASSWORD=|PASSWORD=x|" "$work/params" >"$work/wrong.params"
 if "$host" --params "$work/wrong.params" --library "$library" --screenshot "$work/no.png" 2>"$work/stderr"; then
   fail "the host connected with a wrong password"

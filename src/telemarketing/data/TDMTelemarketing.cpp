@@ -26,6 +26,15 @@ TDMTelemarketing::TDMTelemarketing(QObject *parent)
     CDS_Pedido.setProvider(&DSP_Pedido);
     DTS_Pedido.setObjectName(QStringLiteral("DTS_Pedido"));
     DTS_Pedido.setDataSet(&CDS_Pedido);
+
+    // The datasets are the module's children, so they can be found by name.
+    for (QObject *member : std::initializer_list<QObject *>{&Q_Pedido, &DSP_Pedido, &CDS_Pedido, &DTS_Pedido})
+        member->setParent(this);
+}
+
+TDataSet *TDMTelemarketing::dataSet(const QString &name) const
+{
+    return findChild<TDataSet *>(name, Qt::FindDirectChildrenOnly);
 }
 
 TDMTelemarketing::~TDMTelemarketing()

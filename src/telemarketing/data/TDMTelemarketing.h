@@ -18,6 +18,9 @@ public:
     explicit TDMTelemarketing(QObject *parent = nullptr);
     ~TDMTelemarketing() override;
 
+    // A dataset of the module by its name (Q_Pedido, CDS_Pedido...), or null.
+    TDataSet *dataSet(const QString &name) const;
+
     static TDMTelemarketing *atual();
     static void setAtual(TDMTelemarketing *module);
 
