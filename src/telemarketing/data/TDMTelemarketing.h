@@ -7,6 +7,8 @@
 
 #include <QObject>
 
+class QWidget;
+
 namespace vorix {
 
 // The telemarketing data module: the order, item, price and customer
@@ -17,6 +19,10 @@ class TDMTelemarketing : public QObject {
 public:
     explicit TDMTelemarketing(QObject *parent = nullptr);
     ~TDMTelemarketing() override;
+
+    // The attendance screen when it owns this instance and the instance is the
+    // one in use, else null: the screen handlers of the events run only then.
+    class AttendanceDataHandlers *attendanceServed() const;
 
     // A dataset of the module by its name (Q_Pedido, CDS_Pedido...), or null.
     TDataSet *dataSet(const QString &name) const;

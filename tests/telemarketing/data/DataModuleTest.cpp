@@ -3,6 +3,8 @@
 // the rows selected and the columns never written.
 #include "support/AgentSession.h"
 #include "support/ErpTestDatabase.h"
+#include "session/DatabaseError.h"
+#include "telemarketing/data/DataModuleScreens.h"
 #include "telemarketing/data/TDMTelemarketing.h"
 
 #include <QSqlQuery>
@@ -111,4 +113,60 @@ TEST_F(OrderHeaders, ColumnsNeverWrittenStayAsTheDatabaseHasThem)
     EXPECT_EQ(scalar(QStringLiteral("SELECT comissao FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001")).toDouble(), 1.5);
     EXPECT_EQ(scalar(QStringLiteral("SELECT observacao FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001")).toString(),
               QStringLiteral("entregar cedo"));
+}
+
+namespace {
+// Stands in for the attendance screen that owns the module.
+class AttendanceStandIn : public QObject, public AttendanceDataHandlers {
+public:
+    void CDS_PedidoAfterInsert(TDataSet &) override { ++inserts; }
+    void CDS_PedidoBeforePost(TDataSet &dataSet) override
+    {
+        ++checks;
+        if (dataSet.FieldByName(QStringLiteral("OBSERVACAO")).AsString() == QLatin1String("recusar"))
+            throw vorix::Error(QStringLiteral("Pedido recusado"));
+    }
+    int inserts = 0;
+    int checks = 0;
+};
+} // namespace
+
+TEST_F(OrderHeaders, MasksShowTheTotalsTheBrazilianWay)
+{
+    open(7000001);
+    EXPECT_EQ(module.CDS_Pedido.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayText(), QStringLiteral("305,00"));
+    EXPECT_EQ(module.CDS_Pedido.FieldByName(QStringLiteral("PESO_TOTAL")).DisplayText(), QStringLiteral("33,0"));
+    EXPECT_EQ(module.CDS_Pedido.FieldByName(QStringLiteral("QTDE_TOTAL")).DisplayText(), QStringLiteral("15"));
+}
+
+TEST_F(OrderHeaders, TheOwningAttendanceScreenChecksEveryPostWhichIsWrittenAtOnce)
+{
+    AttendanceStandIn screen;
+    TDMTelemarketing owned(&screen);
+    TDMTelemarketing::setAtual(&owned);
+    owned.CDS_Pedido.Params().ParamByName(QStringLiteral("CODIGO_CLIENTE")) =
+        scalar(QStringLiteral("SELECT codigo_cliente FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001")).toDouble();
+    owned.CDS_Pedido.Params().ParamByName(QStringLiteral("CODIGO_EMPRESA")) =
+        scalar(QStringLiteral("SELECT codigo_empresa FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001")).toDouble();
+    owned.CDS_Pedido.Params().ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")) = 7000001.0;
+    owned.CDS_Pedido.Open();
+
+    owned.CDS_Pedido.Edit();
+    owned.CDS_Pedido.FieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("recusar"));
+    EXPECT_THROW(owned.CDS_Pedido.Post(), vorix::Error);
+    EXPECT_EQ(owned.CDS_Pedido.State(), DataSetState::Edit);
+    owned.CDS_Pedido.FieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("aceito"));
+    owned.CDS_Pedido.Post();
+    EXPECT_EQ(screen.checks, 2);
+    EXPECT_EQ(owned.CDS_Pedido.ChangeCount(), 0) << "written right after the post";
+    EXPECT_EQ(scalar(QStringLiteral("SELECT observacao FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001")).toString(),
+              QStringLiteral("aceito"));
+
+    // An instance that is not the one in use serves no screen.
+    TDMTelemarketing::setAtual(&module);
+    owned.CDS_Pedido.Edit();
+    owned.CDS_Pedido.FieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("recusar"));
+    owned.CDS_Pedido.Post();
+    EXPECT_EQ(screen.checks, 2);
+    TDMTelemarketing::setAtual(nullptr);
 }
