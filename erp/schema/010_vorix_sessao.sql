@@ -61,7 +61,8 @@ BEGIN
   SELECT array_agg(a.pid) INTO v_outras
     FROM pg_stat_get_activity(NULL) a
    WHERE a.pid <> pg_backend_pid();
-  FOREACH v_tabela IN ARRAY ARRAY['vorix.clausula_in_dados'] LOOP
+  -- Every session-private table of the ERP (created by later files).
+  FOREACH v_tabela IN ARRAY ARRAY['vorix.clausula_in_dados', 'vorix_crm.temp_item_pedido_dados'] LOOP
     EXECUTE format('DELETE FROM %s WHERE NOT (sessao = ANY ($1))', v_tabela)
       USING coalesce(v_outras, '{}'::integer[]);
   END LOOP;

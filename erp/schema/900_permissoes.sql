@@ -14,7 +14,8 @@ END $$;
 
 -- Session-private rows are reached only through their views; the clock pin and
 -- the role passwords belong to the owner.
-REVOKE ALL ON vorix.clausula_in_dados, vorix.relogio_fixo, vorix.senha_papel FROM vorix_user;
+REVOKE ALL ON vorix.clausula_in_dados, vorix_crm.temp_item_pedido_dados, vorix.relogio_fixo, vorix.senha_papel
+  FROM vorix_user;
 GRANT SELECT ON vorix.relogio_fixo TO vorix_user;
 REVOKE ALL ON FUNCTION vorix.configurar_banco(text), vorix.definir_senha_papel(name, text) FROM vorix_user;
 -- Before the role is enabled the login reaches only vorix.habilitar_papel.

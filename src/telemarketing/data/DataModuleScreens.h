@@ -11,6 +11,7 @@ public:
     virtual ~AttendanceDataHandlers() = default;
     virtual void CDS_PedidoAfterInsert(TDataSet &) {}
     virtual void CDS_PedidoBeforePost(TDataSet &) {}
+    virtual void CDS_ItemDistribuicaoRedeBeforePost(TDataSet &) {}
 };
 
 } // namespace vorix

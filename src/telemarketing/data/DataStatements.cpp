@@ -10,6 +10,24 @@ const char *kAverageWeight = "coalesce(it.peso_medio_estoque, pr.peso_liquido, 0
 const char *kKilogram = "coalesce(pr.codigo_unidade_peso, pr.codigo_unidade_medida) = 'KG'";
 } // namespace
 
+// One item's weight and count as the order totals add them up.
+QString itemPeso()
+{
+    return QStringLiteral("CASE WHEN it.expedido = 1 THEN coalesce(nullif(it.quantidade_peso, 0), it.quantidade)"
+                          " WHEN it.tipo_unidade_medida = 'U' THEN it.quantidade * %1"
+                          " ELSE it.quantidade END")
+        .arg(QString::fromLatin1(kAverageWeight));
+}
+
+QString itemQuantidade()
+{
+    return QStringLiteral("CASE WHEN it.expedido = 1 THEN coalesce(nullif(it.quantidade_expedido, 0), it.quantidade)"
+                          " WHEN it.tipo_unidade_medida = 'U' THEN coalesce(it.quantidade, 1)"
+                          " WHEN it.quantidade / nullif(%1, 0) >= 1 THEN it.quantidade / nullif(%1, 0)"
+                          " ELSE 1 END")
+        .arg(QString::fromLatin1(kAverageWeight));
+}
+
 QString pedido()
 {
     const QString average = QString::fromLatin1(kAverageWeight);
@@ -27,15 +45,8 @@ QString pedido()
         " ELSE CASE WHEN it.tipo_unidade_medida = 'U' AND %1 THEN it.quantidade * %2 * it.valor_unitario"
         "           ELSE it.quantidade * it.valor_unitario END"
         " END, 2))%3), 0)").arg(kilogram, average, items);
-    const QString peso = QStringLiteral(
-        "coalesce((SELECT sum(CASE WHEN it.expedido = 1 THEN coalesce(nullif(it.quantidade_peso, 0), it.quantidade)"
-        "                          WHEN it.tipo_unidade_medida = 'U' THEN it.quantidade * %1"
-        "                          ELSE it.quantidade END)%2), 0)").arg(average, items);
-    const QString quantidade = QStringLiteral(
-        "coalesce((SELECT sum(CASE WHEN it.expedido = 1 THEN coalesce(nullif(it.quantidade_expedido, 0), it.quantidade)"
-        "                          WHEN it.tipo_unidade_medida = 'U' THEN coalesce(it.quantidade, 1)"
-        "                          WHEN it.quantidade / nullif(%1, 0) >= 1 THEN it.quantidade / nullif(%1, 0)"
-        "                          ELSE 1 END)%2), 0)").arg(average, items);
+    const QString peso = QStringLiteral("coalesce((SELECT sum(%1)%2), 0)").arg(itemPeso(), items);
+    const QString quantidade = QStringLiteral("coalesce((SELECT sum(%1)%2), 0)").arg(itemQuantidade(), items);
     const QString mix = QStringLiteral(
         "coalesce(p.quantidade_prevista, 0) - coalesce((SELECT sum(CASE WHEN it.expedido = 1"
         "        THEN coalesce(nullif(it.quantidade_expedido, 0), it.quantidade)"
@@ -77,6 +88,61 @@ QString pedido()
                "   AND (p.sequencial_pedido = :SEQUENCIAL_PEDIDO OR :SEQUENCIAL_PEDIDO = 0)")
         .arg(address(QStringLiteral("cl."), QStringLiteral("_cobranca")), address(QStringLiteral("cl."), QString()),
              valor, peso, quantidade, mix);
+}
+
+QString itemDistribuicaoRede()
+{
+    QStringList stores;
+    QStringList razao;
+    QStringList fantasia;
+    QStringList quantities;
+    QStringList sum;
+    for (int n = 1; n <= 50; ++n) {
+        stores << QStringLiteral("pdr.codigo_cliente_%1").arg(n);
+        if (n <= 15)
+            razao << QStringLiteral("(SELECT c.razao_social FROM vorix_fin.cliente c WHERE c.codigo_cliente = pdr.codigo_cliente_%1)"
+                                    " AS razao_social_%1").arg(n);
+        fantasia << QStringLiteral("(SELECT c.nome_fantazia FROM vorix_fin.cliente c WHERE c.codigo_cliente = pdr.codigo_cliente_%1)"
+                                   " AS nome_fantasia_%1").arg(n);
+        quantities << QStringLiteral("pdr.quantidade_%1").arg(n);
+        sum << QStringLiteral("coalesce(pdr.quantidade_%1, 0)").arg(n);
+    }
+    return QStringLiteral(
+               "SELECT /*PROG# 3102*/ pdr.id_pedido_distribuicao_rede, it.sequencial_item_pedido, %1, %2, %3, %4,"
+               " %5 AS total_distribuido, pr.codigo_produto, pr.descricao,"
+               " %6 AS peso_item, %7 AS quantidade_item, it.quantidade,"
+               " CASE it.tipo_unidade_medida WHEN 'U' THEN 'UN' WHEN 'P' THEN 'KG' END AS tipo_unidade_medida"
+               " FROM vorix_ven.item_pedido it"
+               " JOIN vorix_ven.produto pr ON pr.sequencial_produto = it.sequencial_produto"
+               " LEFT JOIN vorix_ven.pedido_distribuicao_rede pdr ON pdr.sequencial_item_pedido = it.sequencial_item_pedido"
+               " WHERE it.sequencial_pedido = :SEQUENCIAL_PEDIDO")
+        .arg(stores.join(QStringLiteral(", ")), razao.join(QStringLiteral(", ")), fantasia.join(QStringLiteral(", ")),
+             quantities.join(QStringLiteral(", ")), sum.join(QStringLiteral(" + ")), itemPeso(), itemQuantidade());
+}
+
+QStringList itemDistribuicaoRedeNeverWritten()
+{
+    QStringList names{QStringLiteral("CODIGO_PRODUTO")};
+    for (int n = 1; n <= 15; ++n)
+        names << QStringLiteral("RAZAO_SOCIAL_%1").arg(n);
+    for (int n = 1; n <= 50; ++n)
+        names << QStringLiteral("NOME_FANTASIA_%1").arg(n);
+    names << QStringLiteral("TOTAL_DISTRIBUIDO") << QStringLiteral("DESCRICAO") << QStringLiteral("PESO_ITEM")
+          << QStringLiteral("QUANTIDADE_ITEM") << QStringLiteral("QUANTIDADE") << QStringLiteral("TIPO_UNIDADE_MEDIDA");
+    return names;
+}
+
+QString localizaColuna()
+{
+    QStringList parts;
+    for (int n = 1; n <= 50; ++n)
+        parts << QStringLiteral("(SELECT pdr.codigo_cliente_%1 AS codigo_cliente, %1 AS coluna"
+                                " FROM vorix_ven.pedido_distribuicao_rede pdr"
+                                " JOIN vorix_ven.item_pedido it ON it.sequencial_item_pedido = pdr.sequencial_item_pedido"
+                                " WHERE it.sequencial_pedido = :SEQUENCIAL_PEDIDO AND pdr.codigo_cliente_%1 IS NOT NULL LIMIT 1)")
+                     .arg(n);
+    return QStringLiteral("SELECT /*PROG# 3103*/ * FROM (") + parts.join(QStringLiteral(" UNION ALL ")) +
+           QStringLiteral(") colunas ORDER BY coluna");
 }
 
 QStringList pedidoNeverWritten()

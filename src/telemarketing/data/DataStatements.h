@@ -13,4 +13,12 @@ QString pedido();
 // Order columns the module never writes, and the derived columns of Q_Pedido.
 QStringList pedidoNeverWritten();
 
+// Q_ItemDistribuicaoRede: one row per item of :SEQUENCIAL_PEDIDO with its
+// split over the chain's stores (none yet: null identifier, 0 distributed).
+QString itemDistribuicaoRede();
+QStringList itemDistribuicaoRedeNeverWritten();
+
+// Q_LocalizaColuna: which store sits in which store column of the order.
+QString localizaColuna();
+
 } // namespace vorix::DataStatements

@@ -3,6 +3,7 @@
 #include "framework/dialogs/TReconcileErrorForm.h"
 #include "telemarketing/data/DataModuleScreens.h"
 #include "telemarketing/data/DataStatements.h"
+#include "session/SqlStatement.h"
 
 namespace vorix {
 
@@ -10,22 +11,24 @@ namespace {
 TDMTelemarketing *g_atual = nullptr;
 }
 
+namespace {
+// A new instance starts with no staged items, and staged items never outlive
+// the instance that staged them.
+void emptyStagedItems()
+{
+    SqlStatement(QStringLiteral("DELETE FROM vorix_crm.temp_item_pedido")).exec();
+}
+} // namespace
+
 TDMTelemarketing::TDMTelemarketing(QObject *parent)
     : QObject(parent)
 {
     setObjectName(QStringLiteral("DMTelemarketing"));
+    emptyStagedItems();
 
-    Q_Pedido.setObjectName(QStringLiteral("Q_Pedido"));
+    makeChain(QStringLiteral("Pedido"), Q_Pedido, DSP_Pedido, CDS_Pedido, DTS_Pedido, QStringLiteral("VORIX_VEN.PEDIDO"),
+              QStringLiteral("SEQUENCIAL_PEDIDO"), DataStatements::pedidoNeverWritten());
     Q_Pedido.setSQL(DataStatements::pedido());
-    Q_Pedido.AfterOpen = [](TDataSet &dataSet) {
-        SetFlagKey(dataSet, {QStringLiteral("SEQUENCIAL_PEDIDO")});
-        SetFlagField(dataSet, DataStatements::pedidoNeverWritten(), {});
-    };
-    DSP_Pedido.setObjectName(QStringLiteral("DSP_Pedido"));
-    DSP_Pedido.setDataSet(&Q_Pedido);
-    DSP_Pedido.OnGetTableName = [] { return QStringLiteral("VORIX_VEN.PEDIDO"); };
-    CDS_Pedido.setObjectName(QStringLiteral("CDS_Pedido"));
-    CDS_Pedido.setProvider(&DSP_Pedido);
     CDS_Pedido.AfterOpen = [](TDataSet &dataSet) {
         for (const char *field : {"DESCONTO_PROMOCIONAL", "DESCONTO_ESPECIAL", "DESCONTO_DUPLICATA", "VALOR_FRETE"})
             dataSet.FieldByName(QString::fromLatin1(field)).setDisplayFormat(QStringLiteral(",0.00"));
@@ -41,14 +44,46 @@ TDMTelemarketing::TDMTelemarketing(QObject *parent)
         if (AttendanceDataHandlers *screen = attendanceServed())
             screen->CDS_PedidoBeforePost(dataSet);
     };
-    // Every post is written at once; refused rows go to the reconcile dialog.
-    CDS_Pedido.AfterPost = [this](TDataSet &) { CDS_Pedido.ApplyUpdates(-1); };
-    CDS_Pedido.OnReconcileError = &TReconcileErrorForm::handle;
-    DTS_Pedido.setObjectName(QStringLiteral("DTS_Pedido"));
-    DTS_Pedido.setDataSet(&CDS_Pedido);
 
-    // The datasets are the module's children, so they can be found by name.
-    for (QObject *member : std::initializer_list<QObject *>{&Q_Pedido, &DSP_Pedido, &CDS_Pedido, &DTS_Pedido})
+    makeChain(QStringLiteral("ItemDistribuicaoRede"), Q_ItemDistribuicaoRede, DSP_ItemDistribuicaoRede,
+              CDS_ItemDistribuicaoRede, DTS_ItemDistribuicaoRede, QStringLiteral("VORIX_VEN.PEDIDO_DISTRIBUICAO_REDE"),
+              QStringLiteral("ID_PEDIDO_DISTRIBUICAO_REDE"), DataStatements::itemDistribuicaoRedeNeverWritten());
+    Q_ItemDistribuicaoRede.setSQL(DataStatements::itemDistribuicaoRede());
+    CDS_ItemDistribuicaoRede.AfterOpen = [](TDataSet &dataSet) {
+        dataSet.FieldByName(QStringLiteral("TOTAL_DISTRIBUIDO")).setDisplayFormat(QStringLiteral("###,###0.000"));
+        dataSet.FieldByName(QStringLiteral("QUANTIDADE_ITEM")).setDisplayFormat(QStringLiteral("###,###0"));
+        dataSet.FieldByName(QStringLiteral("PESO_ITEM")).setDisplayFormat(QStringLiteral("###,###0.000"));
+    };
+    CDS_ItemDistribuicaoRede.BeforePost = [this](TDataSet &dataSet) {
+        if (AttendanceDataHandlers *screen = attendanceServed())
+            screen->CDS_ItemDistribuicaoRedeBeforePost(dataSet);
+    };
+
+    Q_LocalizaColuna.setObjectName(QStringLiteral("Q_LocalizaColuna"));
+    Q_LocalizaColuna.setSQL(DataStatements::localizaColuna());
+    Q_LocalizaColuna.setParent(this);
+}
+
+void TDMTelemarketing::makeChain(const QString &name, TSQLQuery &query, TDataSetProvider &provider, TClientDataSet &cds,
+                                 TDataSource &source, const QString &table, const QString &key,
+                                 const QStringList &neverWritten)
+{
+    query.setObjectName(QStringLiteral("Q_") + name);
+    query.AfterOpen = [key, neverWritten](TDataSet &dataSet) {
+        SetFlagKey(dataSet, {key});
+        SetFlagField(dataSet, neverWritten, {});
+    };
+    provider.setObjectName(QStringLiteral("DSP_") + name);
+    provider.setDataSet(&query);
+    provider.OnGetTableName = [table] { return table; };
+    cds.setObjectName(QStringLiteral("CDS_") + name);
+    cds.setProvider(&provider);
+    cds.AfterPost = [&cds](TDataSet &) { cds.ApplyUpdates(-1); };
+    cds.OnReconcileError = &TReconcileErrorForm::handle;
+    source.setObjectName(QStringLiteral("DTS_") + name);
+    source.setDataSet(&cds);
+    // The chain's objects are the module's children, so they can be found by name.
+    for (QObject *member : std::initializer_list<QObject *>{&query, &provider, &cds, &source})
         member->setParent(this);
 }
 
@@ -68,6 +103,12 @@ TDMTelemarketing::~TDMTelemarketing()
 {
     if (g_atual == this)
         g_atual = nullptr;
+    // A destructor cannot hand an error on; the next instance empties the
+    // staging table again anyway.
+    try {
+        emptyStagedItems();
+    } catch (const std::exception &) {
+    }
 }
 
 TDMTelemarketing *TDMTelemarketing::atual()

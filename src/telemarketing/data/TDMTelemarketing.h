@@ -39,6 +39,21 @@ public:
     TDataSetProvider DSP_Pedido;
     TClientDataSet CDS_Pedido;
     TDataSource DTS_Pedido;
+
+    // The items of an order split over the stores of a chain.
+    TSQLQuery Q_ItemDistribuicaoRede;
+    TDataSetProvider DSP_ItemDistribuicaoRede;
+    TClientDataSet CDS_ItemDistribuicaoRede;
+    TDataSource DTS_ItemDistribuicaoRede;
+    // Which store occupies which store column of an order.
+    TSQLQuery Q_LocalizaColuna;
+
+private:
+    // Names the objects of an updatable chain and wires what every such chain
+    // does: key and excluded fields on open, the written table, each post
+    // written at once, refused rows to the reconcile dialog.
+    void makeChain(const QString &name, TSQLQuery &query, TDataSetProvider &provider, TClientDataSet &cds,
+                   TDataSource &source, const QString &table, const QString &key, const QStringList &neverWritten);
 };
 
 } // namespace vorix

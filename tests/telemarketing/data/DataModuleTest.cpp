@@ -4,6 +4,7 @@
 #include "support/AgentSession.h"
 #include "support/ErpTestDatabase.h"
 #include "session/DatabaseError.h"
+#include "session/SqlStatement.h"
 #include "telemarketing/data/DataModuleScreens.h"
 #include "telemarketing/data/TDMTelemarketing.h"
 
@@ -169,4 +170,56 @@ TEST_F(OrderHeaders, TheOwningAttendanceScreenChecksEveryPostWhichIsWrittenAtOnc
     owned.CDS_Pedido.Post();
     EXPECT_EQ(screen.checks, 2);
     TDMTelemarketing::setAtual(nullptr);
+}
+
+TEST_F(OrderHeaders, DistributionListsEveryItemAndWritesOnlyStoresAndQuantities)
+{
+    erpTestDatabase().exec(QStringLiteral(
+        "INSERT INTO vorix_ven.pedido_distribuicao_rede (id_pedido_distribuicao_rede, sequencial_item_pedido,"
+        " codigo_cliente_1, quantidade_1, codigo_cliente_3, quantidade_3)"
+        " VALUES (7000001, 7000002, 1001, 2, 1002, 1) ON CONFLICT DO NOTHING"));
+    TClientDataSet &rows = module.CDS_ItemDistribuicaoRede;
+    rows.Params().ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")) = 7000001.0;
+    rows.Open();
+    EXPECT_EQ(rows.RecordCount(), 5) << "every item, with or without a distribution row";
+    ASSERT_TRUE(rows.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), {7000002.0}));
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("TOTAL_DISTRIBUIDO")).AsFloat(), 3);
+    EXPECT_FALSE(rows.FieldByName(QStringLiteral("NOME_FANTASIA_1")).AsString().isEmpty());
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).AsString(), QStringLiteral("UN"));
+    ASSERT_TRUE(rows.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), {7000001.0}));
+    EXPECT_TRUE(rows.FieldByName(QStringLiteral("ID_PEDIDO_DISTRIBUICAO_REDE")).IsNull());
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("TOTAL_DISTRIBUIDO")).AsFloat(), 0);
+
+    // A quantity changed on the grid is written; the computed columns never are.
+    ASSERT_TRUE(rows.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), {7000002.0}));
+    rows.Edit();
+    rows.FieldByName(QStringLiteral("QUANTIDADE_3")).setValue(4.0);
+    rows.FieldByName(QStringLiteral("TOTAL_DISTRIBUIDO")).setValue(99.0);
+    rows.Post();
+    EXPECT_EQ(rows.ChangeCount(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT quantidade_3 FROM vorix_ven.pedido_distribuicao_rede"
+                                    " WHERE id_pedido_distribuicao_rede = 7000001")).toDouble(), 4);
+
+    // The store columns of the order, in column order.
+    module.Q_LocalizaColuna.Params().ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")) = 7000001.0;
+    module.Q_LocalizaColuna.Open();
+    ASSERT_EQ(module.Q_LocalizaColuna.RecordCount(), 2);
+    EXPECT_EQ(module.Q_LocalizaColuna.FieldByName(QStringLiteral("COLUNA")).AsInteger(), 1);
+    module.Q_LocalizaColuna.Next();
+    EXPECT_EQ(module.Q_LocalizaColuna.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsInteger(), 1002);
+}
+
+TEST_F(OrderHeaders, EachNewInstanceStartsWithNoStagedItems)
+{
+    vorix::SqlStatement(QStringLiteral("INSERT INTO vorix_crm.temp_item_pedido (sequencial_produto, quantidade)"
+                                       " SELECT min(sequencial_produto), 1 FROM vorix_ven.produto")).exec();
+    auto staged = [] {
+        vorix::SqlStatement count(QStringLiteral("SELECT count(*) FROM vorix_crm.temp_item_pedido"));
+        count.exec();
+        count.next();
+        return count.value(0).toInt();
+    };
+    EXPECT_EQ(staged(), 1);
+    TDMTelemarketing second;
+    EXPECT_EQ(staged(), 0);
 }
