@@ -1013,6 +1013,8 @@ BEGIN
   PERFORM vorix_demo.gerar_comercial(escala);
   PERFORM vorix_demo.gerar_agenda(escala);
   PERFORM vorix_demo.gerar_itens(escala);
+  PERFORM vorix_demo.gerar_financeiro(escala);
+  PERFORM vorix_demo.gerar_precos(escala);
 END $$;
 
 COMMENT ON FUNCTION vorix_demo.gerar(integer) IS
