@@ -1,5 +1,6 @@
 // The ERP side of a session: application role, user, clock, companies and the
 // session-private key lists, checked in SQL as any client would see them.
+#include "support/AgentConnection.h"
 #include "support/ErpTestDatabase.h"
 
 #include <QSqlError>
@@ -11,64 +12,15 @@
 #include <gtest/gtest.h>
 
 namespace {
-// A plain connection as a demo agent, role not enabled yet.
-class AgentConnection {
-public:
-    explicit AgentConnection(const QString &login = QStringLiteral("mcosta"))
-        : m_name(QStringLiteral("agent:%1:%2").arg(login).arg(++s_counter))
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
-        db.setHostName(erpTestDatabase().socketDirectory());
-        db.setPort(erpTestDatabase().port());
-        db.setDatabaseName(erpTestDatabase().name());
-        db.setUserName(login);
-        db.setPassword(erpTestDatabase().agentPassword(login));
-        if (!db.open())
-            throw std::runtime_error(db.lastError().text().toStdString());
-    }
-    ~AgentConnection()
-    {
-        QSqlDatabase::database(m_name, false).close();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-
-    // Runs sql; returns the first column of the first row, or the error text.
-    QString query(const QString &sql) const
-    {
-        QSqlQuery q(QSqlDatabase::database(m_name));
-        if (!q.exec(sql))
-            return QStringLiteral("ERROR: ") + q.lastError().databaseText();
-        return q.next() ? q.value(0).toString() : QString();
-    }
-
-    void enableRole() const
-    {
-        const QString password = rolePassword();
-        ASSERT_FALSE(query(QStringLiteral("SELECT vorix.habilitar_papel('vorix_user', '%1')").arg(password))
-                         .startsWith(QStringLiteral("ERROR")));
-        ASSERT_FALSE(query(QStringLiteral("SELECT vorix.set_nls_parameters()")).startsWith(QStringLiteral("ERROR")));
-    }
-
-    static QString rolePassword()
-    {
-        QFile file(erpTestDatabase().settingsFile());
-        file.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(file.readAll()).section(QLatin1Char('='), 1).trimmed();
-    }
-
-private:
-    QString m_name;
-    static inline int s_counter = 0;
-};
 } // namespace
 
 TEST(ApplicationRole, GuardsTheErpUntilEnabledWithItsPassword)
 {
-    AgentConnection agent;
+    AgentConnection agent(QStringLiteral("mcosta"), AgentConnection::Role::NotEnabled);
     EXPECT_TRUE(agent.query(QStringLiteral("SELECT count(*) FROM vorix_fis.empresa")).contains(QStringLiteral("permission denied")));
     EXPECT_TRUE(agent.query(QStringLiteral("SELECT vorix.habilitar_papel('vorix_user', 'WRONG')"))
                     .contains(QStringLiteral("ORA-01979")));
-    agent.enableRole();
+    ASSERT_TRUE(agent.enableRole());
     EXPECT_NE(agent.query(QStringLiteral("SELECT count(*) FROM vorix_fis.empresa")), QStringLiteral("0"));
     EXPECT_EQ(agent.query(QStringLiteral("SELECT current_user")), QStringLiteral("vorix_user"));
     EXPECT_EQ(agent.query(QStringLiteral("SELECT vorix.usuario()")), QStringLiteral("MCOSTA"));
@@ -77,7 +29,6 @@ TEST(ApplicationRole, GuardsTheErpUntilEnabledWithItsPassword)
 TEST(ApplicationRole, LeavesClockPinAndPasswordsToTheOwner)
 {
     AgentConnection agent;
-    agent.enableRole();
     EXPECT_TRUE(agent.query(QStringLiteral("INSERT INTO vorix.relogio_fixo (data_hora) VALUES ('2020-01-01')"))
                     .contains(QStringLiteral("permission denied")));
     EXPECT_TRUE(agent.query(QStringLiteral("SELECT count(*) FROM vorix.senha_papel")).contains(QStringLiteral("permission denied")));
@@ -87,7 +38,6 @@ TEST(ApplicationRole, LeavesClockPinAndPasswordsToTheOwner)
 TEST(ErpClock, IsTheWallClockOfTheErpTimeZoneReadAtEachCall)
 {
     AgentConnection agent;
-    agent.enableRole();
     // São Paulo keeps UTC-3 all year.
     const QString epoch = QStringLiteral("SELECT extract(epoch FROM vorix.sysdate())");
     const double brazil = agent.query(epoch).toDouble();
@@ -108,7 +58,6 @@ TEST(ErpClock, APinStopsTheClockOfTheDatabase)
 {
     erpTestDatabase().pinClock(QDateTime(QDate(2026, 3, 10), QTime(9, 15)));
     AgentConnection agent;
-    agent.enableRole();
     EXPECT_EQ(agent.query(QStringLiteral("SELECT to_char(vorix.sysdate(), 'DD/MM/YYYY HH24:MI')")),
               QStringLiteral("10/03/2026 09:15"));
     erpTestDatabase().pinClock(QDateTime());
@@ -118,8 +67,6 @@ TEST(Companies, CurrentCompanyIsKeptPerSessionAndAllowedOnesPerUser)
 {
     AgentConnection first;
     AgentConnection second(QStringLiteral("rlima"));
-    first.enableRole();
-    second.enableRole();
     first.query(QStringLiteral("SELECT vorix.pkg_vorix__set_empresa(2)"));
     EXPECT_EQ(first.query(QStringLiteral("SELECT vorix.pkg_vorix__get_empresa()")), QStringLiteral("2"));
     EXPECT_EQ(second.query(QStringLiteral("SELECT vorix.pkg_vorix__get_empresa()")), QStringLiteral("0"));
@@ -133,7 +80,6 @@ TEST(KeyListRows, OfEndedSessionsAreSweptWhenASessionStarts)
         "INSERT INTO vorix.clausula_in_dados (sessao, chave, numero) VALUES (2147483000, 1, 1)"));
     {
         AgentConnection agent;
-        agent.enableRole();
         agent.query(QStringLiteral("INSERT INTO vorix.clausula_in (chave, numero) VALUES (1, 10)"));
         EXPECT_EQ(agent.query(QStringLiteral("SELECT count(*) FROM vorix.clausula_in")), QStringLiteral("1"));
         // Preparing the session again starts it clean, as a new session on a reused pid would.

@@ -5,6 +5,7 @@
 // (customers 991001-991004, products 991001-991003, orders 991001-991006) on a
 // pinned Wednesday, 11/03/2026 10:00, through an agent connection with the
 // application role enabled.
+#include "support/AgentConnection.h"
 #include "support/ErpTestDatabase.h"
 
 #include <QFile>
@@ -15,47 +16,19 @@
 
 namespace {
 // A connection as a demo agent with the application role enabled.
-class FinanceAgent {
+class FinanceAgent : public AgentConnection {
 public:
-    FinanceAgent()
-        : m_name(QStringLiteral("finance:%1").arg(++s_counter))
-    {
-        const QString login = QStringLiteral("mcosta");
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
-        db.setHostName(erpTestDatabase().socketDirectory());
-        db.setPort(erpTestDatabase().port());
-        db.setDatabaseName(erpTestDatabase().name());
-        db.setUserName(login);
-        db.setPassword(erpTestDatabase().agentPassword(login));
-        if (!db.open())
-            throw std::runtime_error(db.lastError().text().toStdString());
-        QFile file(erpTestDatabase().settingsFile());
-        file.open(QIODevice::ReadOnly);
-        const QString password = QString::fromUtf8(file.readAll()).section(QLatin1Char('='), 1).trimmed();
-        value(QStringLiteral("SELECT vorix.habilitar_papel('vorix_user', '%1')").arg(password));
-        value(QStringLiteral("SELECT vorix.set_nls_parameters()"));
-    }
-    ~FinanceAgent()
-    {
-        QSqlDatabase::database(m_name, false).close();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-
     // Runs sql; returns the first column of the first row as text ("<null>" for
     // null), or the error text.
     QString value(const QString &sql) const
     {
-        QSqlQuery q(QSqlDatabase::database(m_name));
+        QSqlQuery q(database());
         if (!q.exec(sql))
             return QStringLiteral("ERROR: ") + q.lastError().databaseText();
         if (!q.next())
             return QStringLiteral("<no row>");
         return q.value(0).isNull() ? QStringLiteral("<null>") : q.value(0).toString();
     }
-
-private:
-    QString m_name;
-    static inline int s_counter = 0;
 };
 
 // Customer 991001 alone (limit 10,000) with titles and cheques in company 1, one

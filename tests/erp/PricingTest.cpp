@@ -5,6 +5,7 @@
 // staged items (vorix_crm.temp_item_pedido). Checked on a fixture of our own
 // (products 990501-990502, tables 9951-9952, customers 990501-990502) on a pinned
 // Wednesday, 11/03/2026 10:00, through agent connections with the role enabled.
+#include "support/AgentConnection.h"
 #include "support/ErpTestDatabase.h"
 
 #include <QFile>
@@ -17,41 +18,9 @@
 namespace {
 // A connection as a demo agent, with the application role enabled and the
 // session prepared as the module does.
-class PricingAgent {
+class PricingAgent : public AgentConnection {
 public:
-    explicit PricingAgent(const QString &login = QStringLiteral("mcosta"))
-        : m_name(QStringLiteral("pricing:%1:%2").arg(login).arg(++s_counter))
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
-        db.setHostName(erpTestDatabase().socketDirectory());
-        db.setPort(erpTestDatabase().port());
-        db.setDatabaseName(erpTestDatabase().name());
-        db.setUserName(login);
-        db.setPassword(erpTestDatabase().agentPassword(login));
-        if (!db.open())
-            throw std::runtime_error(db.lastError().text().toStdString());
-        QFile file(erpTestDatabase().settingsFile());
-        file.open(QIODevice::ReadOnly);
-        const QString password = QString::fromUtf8(file.readAll()).section(QLatin1Char('='), 1).trimmed();
-        query(QStringLiteral("SELECT vorix.habilitar_papel('vorix_user', '%1')").arg(password));
-        query(QStringLiteral("SELECT vorix.set_nls_parameters()"));
-    }
-    ~PricingAgent() { close(); }
-
-    void close()
-    {
-        QSqlDatabase::database(m_name, false).close();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-
-    // Runs sql; returns the first column of the first row, or the error text.
-    QString query(const QString &sql) const
-    {
-        QSqlQuery q(QSqlDatabase::database(m_name));
-        if (!q.exec(sql))
-            return QStringLiteral("ERROR: ") + q.lastError().databaseText();
-        return q.next() ? q.value(0).toString() : QString();
-    }
+    using AgentConnection::AgentConnection;
 
     // Columns of the price function's row, "|"-joined (null shows as "-").
     QString price(int tabela, int produto, int cliente, int representante, const QString &columns,
@@ -67,10 +36,6 @@ public:
                          .arg(representante)
                          .arg(campanha));
     }
-
-private:
-    QString m_name;
-    static inline int s_counter = 0;
 };
 
 // Products 990501 (sold by units, 0.5 kg) and 990502 (sold by weight, pieces of

@@ -2,6 +2,7 @@
 // ppl_clientes_telemarketing): which customers come for a week, with which tipo,
 // under which day, blocked or not, and whose they are. Checked on a fixture of
 // customers of our own (codes 9900xx) on a pinned Wednesday, 11/03/2026 10:00.
+#include "support/AgentConnection.h"
 #include "support/ErpTestDatabase.h"
 
 #include <QFile>
@@ -12,39 +13,9 @@
 
 namespace {
 // A connection as a demo agent with the application role enabled.
-class QueueAgent {
+class QueueAgent : public AgentConnection {
 public:
-    explicit QueueAgent(const QString &login = QStringLiteral("mcosta"))
-        : m_name(QStringLiteral("queue:%1:%2").arg(login).arg(++s_counter))
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
-        db.setHostName(erpTestDatabase().socketDirectory());
-        db.setPort(erpTestDatabase().port());
-        db.setDatabaseName(erpTestDatabase().name());
-        db.setUserName(login);
-        db.setPassword(erpTestDatabase().agentPassword(login));
-        if (!db.open())
-            throw std::runtime_error(db.lastError().text().toStdString());
-        QFile file(erpTestDatabase().settingsFile());
-        file.open(QIODevice::ReadOnly);
-        const QString password = QString::fromUtf8(file.readAll()).section(QLatin1Char('='), 1).trimmed();
-        query(QStringLiteral("SELECT vorix.habilitar_papel('vorix_user', '%1')").arg(password));
-        query(QStringLiteral("SELECT vorix.set_nls_parameters()"));
-    }
-    ~QueueAgent()
-    {
-        QSqlDatabase::database(m_name, false).close();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-
-    // Runs sql; returns the first column of the first row, or the error text.
-    QString query(const QString &sql) const
-    {
-        QSqlQuery q(QSqlDatabase::database(m_name));
-        if (!q.exec(sql))
-            return QStringLiteral("ERROR: ") + q.lastError().databaseText();
-        return q.next() ? q.value(0).toString() : QString();
-    }
+    using AgentConnection::AgentConnection;
 
     // The queue's rows of one customer, "|"-joined columns, rows joined by ";".
     QString rows(int meusClientes, const QString &monday, int cliente, const QString &columns) const
@@ -59,10 +30,6 @@ public:
                          .arg(monday)
                          .arg(cliente));
     }
-
-private:
-    QString m_name;
-    static inline int s_counter = 0;
 };
 
 const QString kThisMonday = QStringLiteral("09/03/2026");

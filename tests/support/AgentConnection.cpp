@@ -1,0 +1,67 @@
+#include "support/AgentConnection.h"
+
+#include "support/ErpTestDatabase.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <stdexcept>
+
+namespace {
+int g_counter = 0;
+}
+
+AgentConnection::AgentConnection(const QString &login, Role role)
+    : m_name(QStringLiteral("agent:%1:%2").arg(login).arg(++g_counter))
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+    db.setHostName(erpTestDatabase().socketDirectory());
+    db.setPort(erpTestDatabase().port());
+    db.setDatabaseName(erpTestDatabase().name());
+    db.setUserName(login);
+    db.setPassword(erpTestDatabase().agentPassword(login));
+    if (!db.open())
+        throw std::runtime_error(db.lastError().text().toStdString());
+    if (role == Role::Enabled && !enableRole())
+        throw std::runtime_error("the application role was refused");
+}
+
+AgentConnection::~AgentConnection()
+{
+    close();
+}
+
+void AgentConnection::close()
+{
+    if (!QSqlDatabase::contains(m_name))
+        return;
+    QSqlDatabase::database(m_name, false).close();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QSqlDatabase AgentConnection::database() const
+{
+    return QSqlDatabase::database(m_name);
+}
+
+bool AgentConnection::enableRole() const
+{
+    return !query(QStringLiteral("SELECT vorix.habilitar_papel('vorix_user', '%1')").arg(rolePassword()))
+                .startsWith(QStringLiteral("ERROR"))
+           && !query(QStringLiteral("SELECT vorix.set_nls_parameters()")).startsWith(QStringLiteral("ERROR"));
+}
+
+QString AgentConnection::query(const QString &sql) const
+{
+    QSqlQuery q(database());
+    if (!q.exec(sql))
+        return QStringLiteral("ERROR: ") + q.lastError().databaseText();
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+QString AgentConnection::rolePassword()
+{
+    QFile file(erpTestDatabase().settingsFile());
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll()).section(QLatin1Char('='), 1).trimmed();
+}

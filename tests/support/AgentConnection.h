@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// A plain database connection as a demo agent to the test program's database,
+// for checking the ERP side in SQL as any client would see it.
+class AgentConnection {
+public:
+    enum class Role { Enabled, NotEnabled };
+
+    // With Role::Enabled the application role is enabled and the session
+    // prepared, as the module does when it connects.
+    explicit AgentConnection(const QString &login = QStringLiteral("mcosta"), Role role = Role::Enabled);
+    ~AgentConnection();
+
+    AgentConnection(const AgentConnection &) = delete;
+    AgentConnection &operator=(const AgentConnection &) = delete;
+
+    // Enables the application role with its password and prepares the session;
+    // false when the database refused either step.
+    bool enableRole() const;
+    void close();
+    QSqlDatabase database() const;
+
+    // Runs sql; returns the first column of the first row as text (empty
+    // without a row), or "ERROR: " and the database's text.
+    QString query(const QString &sql) const;
+
+    // The application role's password of the test cluster.
+    static QString rolePassword();
+
+private:
+    QString m_name;
+};
