@@ -144,9 +144,7 @@ int runDump(const QByteArray &parameters, const HostOptions &options)
     try {
         ToolSession session(parameters);
         if (options.company)
-            vorix::SqlStatement(QStringLiteral("SELECT vorix.pkg_vorix__set_empresa(:empresa)"))
-                .bind(QStringLiteral("empresa"), *options.company)
-                .exec();
+            vorix::DefineEmpresa(*options.company);
         vorix::TDMTelemarketing module;
         vorix::TDataSet *dataSet = module.dataSet(options.dumpDataSet);
         if (!dataSet) {

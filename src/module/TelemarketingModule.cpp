@@ -59,9 +59,7 @@ void TelemarketingModule::connect(const char *parameterText)
 
 void TelemarketingModule::setCompany(double company)
 {
-    SqlStatement(QStringLiteral("SELECT vorix.pkg_vorix__set_empresa(:empresa)"))
-        .bind(QStringLiteral("empresa"), company)
-        .exec();
+    DefineEmpresa(company);
 }
 
 void TelemarketingModule::openWorkspace(bool modal)

@@ -5,6 +5,7 @@
 #include "session/ModuleFormats.h"
 #include "session/RolePassword.h"
 #include "session/SqlStatement.h"
+#include "session/U_VORIX7.h"
 
 #include <QAtomicInt>
 #include <QSqlError>
@@ -124,9 +125,7 @@ void TGlobal_Library::afterConnect()
         .bind(QStringLiteral("senha"), RolePassword::load())
         .exec();
     SqlStatement(db, QStringLiteral("SELECT vorix.set_nls_parameters()")).exec();
-    SqlStatement(db, QStringLiteral("SELECT vorix.pkg_vorix__set_empresa(:empresa)"))
-        .bind(QStringLiteral("empresa"), defaultCompany())
-        .exec();
+    DefineEmpresa(db, defaultCompany());
 }
 
 } // namespace vorix

@@ -4,6 +4,7 @@
 #include "session/DatabaseError.h"
 #include "session/ModuleFormats.h"
 #include "session/SqlStatement.h"
+#include "session/TGlobal_Library.h"
 
 namespace vorix {
 
@@ -36,6 +37,18 @@ int EmpresaAtual()
     SqlStatement statement(QStringLiteral("SELECT vorix.pkg_vorix__get_empresa() AS empresa FROM dual"));
     statement.exec();
     return statement.next() ? statement.value(QStringLiteral("empresa")).toInt() : 0;
+}
+
+void DefineEmpresa(double empresa)
+{
+    DefineEmpresa(TGlobal_Library::connection(), empresa);
+}
+
+void DefineEmpresa(const QSqlDatabase &connection, double empresa)
+{
+    SqlStatement(connection, QStringLiteral("SELECT vorix.pkg_vorix__set_empresa(:empresa)"))
+        .bind(QStringLiteral("empresa"), empresa)
+        .exec();
 }
 
 double ProximoSequencial(SqlName sequence)

@@ -17,6 +17,7 @@
 #include <QVariant>
 
 class QObject;
+class QSqlDatabase;
 class QWidget;
 
 namespace vorix {
@@ -33,6 +34,10 @@ QVariant ValorConfiguracao(SqlName column);
 
 // The session's current company.
 int EmpresaAtual();
+// Makes the company current for the session of the connection (the main one
+// by default).
+void DefineEmpresa(double empresa);
+void DefineEmpresa(const QSqlDatabase &connection, double empresa);
 
 // The sequence's next value. A missing sequence (or no right to it) gives
 // "Sequence <name> não existe!"; other failures, such as a lost connection,

@@ -273,9 +273,7 @@ QWidget *TF_Telemarketing::buildFilterColumn()
         connect(box, &QCheckBox::clicked, this, [this, box] { guarded([&] { categoryClicked(box); }); });
     connect(m_company, &QComboBox::activated, this, [this] {
         guarded([this] {
-            SqlStatement(QStringLiteral("SELECT vorix.pkg_vorix__set_empresa(:empresa)"))
-                .bind(QStringLiteral("empresa"), companyCode())
-                .exec();
+            DefineEmpresa(companyCode());
             aplicaParametros();
             atualizaCardVendas();
         });
