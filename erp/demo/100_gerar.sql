@@ -1015,6 +1015,8 @@ BEGIN
   PERFORM vorix_demo.gerar_itens(escala);
   PERFORM vorix_demo.gerar_financeiro(escala);
   PERFORM vorix_demo.gerar_precos(escala);
+  PERFORM vorix_demo.gerar_lookups_comerciais(escala);
+  PERFORM vorix_demo.gerar_historico_cliente(escala);
 END $$;
 
 COMMENT ON FUNCTION vorix_demo.gerar(integer) IS

@@ -1,6 +1,6 @@
 #include "telemarketing/data/TDMTelemarketing.h"
 
-#include "framework/dialogs/TReconcileErrorForm.h"
+#include "telemarketing/data/DataChain.h"
 #include "telemarketing/data/DataModuleScreens.h"
 #include "telemarketing/data/DataStatements.h"
 #include "session/SqlStatement.h"
@@ -9,9 +9,7 @@ namespace vorix {
 
 namespace {
 TDMTelemarketing *g_atual = nullptr;
-}
 
-namespace {
 // A new instance starts with no staged items, and staged items never outlive
 // the instance that staged them.
 void emptyStagedItems()
@@ -20,21 +18,30 @@ void emptyStagedItems()
 }
 } // namespace
 
-TDMTelemarketing::TDMTelemarketing(QObject *parent)
+TDMTelemarketing::TDMTelemarketing(QObject *parent, QObject *creator)
     : QObject(parent)
+    , m_creator(creator)
 {
     setObjectName(QStringLiteral("DMTelemarketing"));
     emptyStagedItems();
+    setupOrders();
+    setupItems();
+    setupCommercialLookups(*this);
+    setupCustomerQueries(*this);
+}
 
-    makeChain(QStringLiteral("Pedido"), Q_Pedido, DSP_Pedido, CDS_Pedido, DTS_Pedido, QStringLiteral("VORIX_VEN.PEDIDO"),
-              QStringLiteral("SEQUENCIAL_PEDIDO"), DataStatements::pedidoNeverWritten());
+void TDMTelemarketing::setupOrders()
+{
+    makeUpdatableChain(this, {Q_Pedido, DSP_Pedido, CDS_Pedido, DTS_Pedido}, QStringLiteral("Pedido"),
+                       QStringLiteral("DTS_Pedido"), QStringLiteral("VORIX_VEN.PEDIDO"),
+                       QStringLiteral("SEQUENCIAL_PEDIDO"), DataStatements::pedidoNeverWritten());
     Q_Pedido.setSQL(DataStatements::pedido());
     CDS_Pedido.AfterOpen = [](TDataSet &dataSet) {
-        for (const char *field : {"DESCONTO_PROMOCIONAL", "DESCONTO_ESPECIAL", "DESCONTO_DUPLICATA", "VALOR_FRETE"})
-            dataSet.FieldByName(QString::fromLatin1(field)).setDisplayFormat(QStringLiteral(",0.00"));
-        dataSet.FieldByName(QStringLiteral("QTDE_TOTAL")).setDisplayFormat(QStringLiteral("###,###0"));
-        dataSet.FieldByName(QStringLiteral("PESO_TOTAL")).setDisplayFormat(QStringLiteral("###,###0.0"));
-        dataSet.FieldByName(QStringLiteral("VALOR_TOTAL")).setDisplayFormat(QStringLiteral("###,###0.00"));
+        setDisplayFormats(dataSet, {"DESCONTO_PROMOCIONAL", "DESCONTO_ESPECIAL", "DESCONTO_DUPLICATA", "VALOR_FRETE"},
+                          QStringLiteral(",0.00"));
+        setDisplayFormats(dataSet, {"QTDE_TOTAL"}, QStringLiteral("###,###0"));
+        setDisplayFormats(dataSet, {"PESO_TOTAL"}, QStringLiteral("###,###0.0"));
+        setDisplayFormats(dataSet, {"VALOR_TOTAL"}, QStringLiteral("###,###0.00"));
     };
     CDS_Pedido.AfterInsert = [this](TDataSet &dataSet) {
         if (AttendanceDataHandlers *screen = attendanceServed())
@@ -45,46 +52,25 @@ TDMTelemarketing::TDMTelemarketing(QObject *parent)
             screen->CDS_PedidoBeforePost(dataSet);
     };
 
-    makeChain(QStringLiteral("ItemDistribuicaoRede"), Q_ItemDistribuicaoRede, DSP_ItemDistribuicaoRede,
-              CDS_ItemDistribuicaoRede, DTS_ItemDistribuicaoRede, QStringLiteral("VORIX_VEN.PEDIDO_DISTRIBUICAO_REDE"),
-              QStringLiteral("ID_PEDIDO_DISTRIBUICAO_REDE"), DataStatements::itemDistribuicaoRedeNeverWritten());
+    makeUpdatableChain(this, {Q_ItemDistribuicaoRede, DSP_ItemDistribuicaoRede, CDS_ItemDistribuicaoRede, DTS_ItemDistribuicaoRede},
+                       QStringLiteral("ItemDistribuicaoRede"), QStringLiteral("DTS_ItemDistribuicaoRede"),
+                       QStringLiteral("VORIX_VEN.PEDIDO_DISTRIBUICAO_REDE"), QStringLiteral("ID_PEDIDO_DISTRIBUICAO_REDE"),
+                       DataStatements::itemDistribuicaoRedeNeverWritten());
     Q_ItemDistribuicaoRede.setSQL(DataStatements::itemDistribuicaoRede());
     CDS_ItemDistribuicaoRede.AfterOpen = [](TDataSet &dataSet) {
-        dataSet.FieldByName(QStringLiteral("TOTAL_DISTRIBUIDO")).setDisplayFormat(QStringLiteral("###,###0.000"));
-        dataSet.FieldByName(QStringLiteral("QUANTIDADE_ITEM")).setDisplayFormat(QStringLiteral("###,###0"));
-        dataSet.FieldByName(QStringLiteral("PESO_ITEM")).setDisplayFormat(QStringLiteral("###,###0.000"));
+        setDisplayFormats(dataSet, {"TOTAL_DISTRIBUIDO"}, QStringLiteral("###,###0.000"));
+        setDisplayFormats(dataSet, {"QUANTIDADE_ITEM"}, QStringLiteral("###,###0"));
+        setDisplayFormats(dataSet, {"PESO_ITEM"}, QStringLiteral("###,###0.000"));
     };
     CDS_ItemDistribuicaoRede.BeforePost = [this](TDataSet &dataSet) {
         if (AttendanceDataHandlers *screen = attendanceServed())
             screen->CDS_ItemDistribuicaoRedeBeforePost(dataSet);
     };
-
-    Q_LocalizaColuna.setObjectName(QStringLiteral("Q_LocalizaColuna"));
-    Q_LocalizaColuna.setSQL(DataStatements::localizaColuna());
-    Q_LocalizaColuna.setParent(this);
+    makeQuery(this, Q_LocalizaColuna, QStringLiteral("Q_LocalizaColuna"), DataStatements::localizaColuna());
 }
 
-void TDMTelemarketing::makeChain(const QString &name, TSQLQuery &query, TDataSetProvider &provider, TClientDataSet &cds,
-                                 TDataSource &source, const QString &table, const QString &key,
-                                 const QStringList &neverWritten)
+void TDMTelemarketing::setupItems()
 {
-    query.setObjectName(QStringLiteral("Q_") + name);
-    query.AfterOpen = [key, neverWritten](TDataSet &dataSet) {
-        SetFlagKey(dataSet, {key});
-        SetFlagField(dataSet, neverWritten, {});
-    };
-    provider.setObjectName(QStringLiteral("DSP_") + name);
-    provider.setDataSet(&query);
-    provider.OnGetTableName = [table] { return table; };
-    cds.setObjectName(QStringLiteral("CDS_") + name);
-    cds.setProvider(&provider);
-    cds.AfterPost = [&cds](TDataSet &) { cds.ApplyUpdates(-1); };
-    cds.OnReconcileError = &TReconcileErrorForm::handle;
-    source.setObjectName(QStringLiteral("DTS_") + name);
-    source.setDataSet(&cds);
-    // The chain's objects are the module's children, so they can be found by name.
-    for (QObject *member : std::initializer_list<QObject *>{&query, &provider, &cds, &source})
-        member->setParent(this);
 }
 
 AttendanceDataHandlers *TDMTelemarketing::attendanceServed() const
@@ -92,6 +78,13 @@ AttendanceDataHandlers *TDMTelemarketing::attendanceServed() const
     if (g_atual != this)
         return nullptr;
     return dynamic_cast<AttendanceDataHandlers *>(parent());
+}
+
+ProfileDataHandlers *TDMTelemarketing::profileServed() const
+{
+    if (g_atual != this)
+        return nullptr;
+    return dynamic_cast<ProfileDataHandlers *>(m_creator);
 }
 
 TDataSet *TDMTelemarketing::dataSet(const QString &name) const

@@ -4,25 +4,34 @@
 #include "framework/data/TDataSetProvider.h"
 #include "framework/data/TDataSource.h"
 #include "framework/data/TSQLQuery.h"
+#include "telemarketing/data/CommercialLookups.h"
+#include "telemarketing/data/CustomerQueries.h"
 
 #include <QObject>
 
-class QWidget;
-
 namespace vorix {
+
+class AttendanceDataHandlers;
+class ProfileDataHandlers;
 
 // The telemarketing data module: the order, item, price and customer
 // datasets the order-taking screens share. One instance at a time is the
 // module's current one (the screen that creates it sets it).
-class TDMTelemarketing : public QObject {
+class TDMTelemarketing : public QObject, public CommercialLookups, public CustomerQueries {
     Q_OBJECT
 public:
-    explicit TDMTelemarketing(QObject *parent = nullptr);
+    // parent owns the instance (the attendance screen owns its own); creator
+    // is the screen that created it when that is not the owner (the customer
+    // profile creates one owned by the application).
+    explicit TDMTelemarketing(QObject *parent = nullptr, QObject *creator = nullptr);
     ~TDMTelemarketing() override;
 
     // The attendance screen when it owns this instance and the instance is the
-    // one in use, else null: the screen handlers of the events run only then.
-    class AttendanceDataHandlers *attendanceServed() const;
+    // one in use, else null: its handlers run inside the events only then.
+    AttendanceDataHandlers *attendanceServed() const;
+    // The customer profile when it created this instance and the instance is
+    // the one in use, else null.
+    ProfileDataHandlers *profileServed() const;
 
     // A dataset of the module by its name (Q_Pedido, CDS_Pedido...), or null.
     TDataSet *dataSet(const QString &name) const;
@@ -40,6 +49,23 @@ public:
     TClientDataSet CDS_Pedido;
     TDataSource DTS_Pedido;
 
+    // The staged items of the new order (private to the database session).
+    TSQLQuery Q_TempItemPedido;
+    TDataSetProvider DSP_TempItemPedido;
+    TClientDataSet CDS_TempItemPedido;
+    TDataSource DTS_TempItemPedido;
+
+    // The items of an existing order.
+    TSQLQuery Q_ItemPedidoEdicao;
+    TDataSetProvider DSP_ItemPedidoEdicao;
+    TClientDataSet CDS_ItemPedidoEdicao;
+    TDataSource DTS_ItemPedidoEdicao;
+
+    // The raw item rows of an order.
+    TSQLQuery Q_ItemPedido;
+    // The value of the staged items other than one product.
+    TSQLQuery Q_ValorTotalPedido;
+
     // The items of an order split over the stores of a chain.
     TSQLQuery Q_ItemDistribuicaoRede;
     TDataSetProvider DSP_ItemDistribuicaoRede;
@@ -49,11 +75,10 @@ public:
     TSQLQuery Q_LocalizaColuna;
 
 private:
-    // Names the objects of an updatable chain and wires what every such chain
-    // does: key and excluded fields on open, the written table, each post
-    // written at once, refused rows to the reconcile dialog.
-    void makeChain(const QString &name, TSQLQuery &query, TDataSetProvider &provider, TClientDataSet &cds,
-                   TDataSource &source, const QString &table, const QString &key, const QStringList &neverWritten);
+    void setupOrders();
+    void setupItems();
+
+    QObject *m_creator;
 };
 
 } // namespace vorix

@@ -1,0 +1,2 @@
+-- Commercial lookups of order taking: what the price grid, the category,
+-- charge-species, freight and campaign choices read beyond the price tables.

@@ -1,0 +1,2 @@
+-- Customer history: what the credit, receivable, return and purchase panels
+-- read beyond the finance tables.

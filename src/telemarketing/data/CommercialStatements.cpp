@@ -1,0 +1,5 @@
+#include "telemarketing/data/CommercialStatements.h"
+
+namespace vorix::CommercialStatements {
+
+} // namespace vorix::CommercialStatements

@@ -1,0 +1,5 @@
+#include "telemarketing/data/CustomerStatements.h"
+
+namespace vorix::CustomerStatements {
+
+} // namespace vorix::CustomerStatements
