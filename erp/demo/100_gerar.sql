@@ -1015,8 +1015,10 @@ BEGIN
   PERFORM vorix_demo.gerar_itens(escala);
   PERFORM vorix_demo.gerar_financeiro(escala);
   PERFORM vorix_demo.gerar_precos(escala);
+  PERFORM vorix_demo.gerar_bloqueio_material(escala);
   PERFORM vorix_demo.gerar_lookups_comerciais(escala);
-  PERFORM vorix_demo.gerar_historico_cliente(escala);
+  PERFORM vorix_demo.gerar_credito_cliente(escala);
+  PERFORM vorix_demo.gerar_compras_cliente(escala);
 END $$;
 
 COMMENT ON FUNCTION vorix_demo.gerar(integer) IS

@@ -26,8 +26,10 @@ TDMTelemarketing::TDMTelemarketing(QObject *parent, QObject *creator)
     emptyStagedItems();
     setupOrders();
     setupItems();
+    setupPriceLookups(*this);
     setupCommercialLookups(*this);
-    setupCustomerQueries(*this);
+    setupCustomerCredit(*this);
+    setupCustomerPurchases(*this);
 }
 
 void TDMTelemarketing::setupOrders()

@@ -5,7 +5,9 @@
 #include "framework/data/TDataSource.h"
 #include "framework/data/TSQLQuery.h"
 #include "telemarketing/data/CommercialLookups.h"
-#include "telemarketing/data/CustomerQueries.h"
+#include "telemarketing/data/CustomerCredit.h"
+#include "telemarketing/data/CustomerPurchases.h"
+#include "telemarketing/data/PriceLookups.h"
 
 #include <QObject>
 
@@ -17,7 +19,11 @@ class ProfileDataHandlers;
 // The telemarketing data module: the order, item, price and customer
 // datasets the order-taking screens share. One instance at a time is the
 // module's current one (the screen that creates it sets it).
-class TDMTelemarketing : public QObject, public CommercialLookups, public CustomerQueries {
+class TDMTelemarketing : public QObject,
+                         public PriceLookups,
+                         public CommercialLookups,
+                         public CustomerCredit,
+                         public CustomerPurchases {
     Q_OBJECT
 public:
     // parent owns the instance (the attendance screen owns its own); creator

@@ -1,0 +1,1 @@
+-- Materials: the block history the price grid reads.

@@ -1,0 +1,2 @@
+-- Customer credit: what the credit, receivable, block and return panels
+-- read beyond the finance tables.

@@ -1,2 +1,0 @@
--- Customer history: what the credit, receivable, return and purchase panels
--- read beyond the finance tables.

@@ -1,0 +1,2 @@
+-- Customer purchases: what the latest-purchase panels and the charts read
+-- beyond the order and invoice tables.

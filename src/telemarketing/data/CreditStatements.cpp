@@ -1,0 +1,5 @@
+#include "telemarketing/data/CreditStatements.h"
+
+namespace vorix::CreditStatements {
+
+} // namespace vorix::CreditStatements

@@ -1,5 +1,0 @@
-#include "telemarketing/data/CustomerStatements.h"
-
-namespace vorix::CustomerStatements {
-
-} // namespace vorix::CustomerStatements

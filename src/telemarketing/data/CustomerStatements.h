@@ -1,7 +1,0 @@
-#pragma once
-
-#include <QString>
-
-namespace vorix::CustomerStatements {
-
-} // namespace vorix::CustomerStatements

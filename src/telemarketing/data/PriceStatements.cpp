@@ -1,0 +1,5 @@
+#include "telemarketing/data/PriceStatements.h"
+
+namespace vorix::PriceStatements {
+
+} // namespace vorix::PriceStatements

@@ -1,0 +1,5 @@
+#include "telemarketing/data/PurchaseStatements.h"
+
+namespace vorix::PurchaseStatements {
+
+} // namespace vorix::PurchaseStatements

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+namespace vorix::PurchaseStatements {
+
+} // namespace vorix::PurchaseStatements
