@@ -65,7 +65,30 @@ ProviderFlags TDataSetProvider::flagsOf(const QString &field) const
 {
     const TField *definition = m_dataSet ? m_dataSet->FindField(field) : nullptr;
     // A column the query does not define is not written.
-    return definition ? definition->providerFlags() : ProviderFlags();
+    if (!definition)
+        return ProviderFlags();
+    const QSet<QString> &columns = tableColumns();
+    if (!columns.isEmpty() && !columns.contains(field.toUpper()))
+        return ProviderFlags();
+    return definition->providerFlags();
+}
+
+const QSet<QString> &TDataSetProvider::tableColumns() const
+{
+    const QString table = tableName();
+    if (table != m_columnsTable) {
+        m_columns.clear();
+        m_columnsTable = table;
+        if (table.isEmpty())
+            return m_columns;
+        SqlStatement statement(connection(), QStringLiteral(
+            "SELECT upper(attname) FROM pg_attribute WHERE attrelid = to_regclass(:tabela) AND attnum > 0 AND NOT attisdropped"));
+        statement.bind(QStringLiteral("tabela"), table);
+        statement.exec();
+        while (statement.next())
+            m_columns.insert(statement.value(0).toString());
+    }
+    return m_columns;
 }
 
 void TDataSetProvider::apply(const RowChange &change, bool keyOnly)

@@ -3,6 +3,7 @@
 #include "framework/data/TDataSet.h"
 
 #include <QObject>
+#include <QSet>
 #include <QSqlDatabase>
 #include <functional>
 #include <optional>
@@ -35,7 +36,9 @@ struct RowChange {
 // table: an insert lists the written columns given a value (a given null
 // counts), an update sets the written columns that changed, and updates and
 // deletes locate the row by the fields marked for it (after SetFlagKey, the
-// key alone). Which fields are written and used comes from the query's fields.
+// key alone). Which fields are written and used comes from the query's fields;
+// fields that are not columns of the table (computed or joined ones) are
+// neither written nor used to locate rows.
 class TDataSetProvider : public QObject {
     Q_OBJECT
 public:
@@ -63,9 +66,14 @@ public:
 
 private:
     ProviderFlags flagsOf(const QString &field) const;
+    // The written table's column names in upper case, read once per table;
+    // empty when the database does not know the table.
+    const QSet<QString> &tableColumns() const;
 
     TSQLQuery *m_dataSet = nullptr;
     QString m_tableName;
+    mutable QString m_columnsTable;
+    mutable QSet<QString> m_columns;
 };
 
 } // namespace vorix

@@ -126,6 +126,33 @@ TEST_F(WriteBack, DeleteLocatedByKey)
     EXPECT_EQ(databaseValue("SELECT count(*) FROM teste.cinco").toInt(), 2);
 }
 
+TEST_F(WriteBack, ColumnsTheTableDoesNotHaveAreNeitherWrittenNorUsedToLocate)
+{
+    // No marking at all: every field would be written and locate the row.
+    TSQLQuery query;
+    TDataSetProvider provider;
+    TClientDataSet cds;
+    query.setSQL(QStringLiteral("SELECT id, nome, nome || '*' AS calculado FROM teste.cinco ORDER BY id"));
+    provider.setDataSet(&query);
+    provider.setTableName(QStringLiteral("TESTE.CINCO"));
+    cds.setProvider(&provider);
+    cds.Open();
+
+    cds.Edit();
+    cds.FieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("um novo"));
+    cds.FieldByName(QStringLiteral("CALCULADO")).setValue(QStringLiteral("mostrado"));
+    cds.Post();
+    EXPECT_EQ(cds.ApplyUpdates(0), 0) << cds.lastApplyError().toStdString();
+    EXPECT_EQ(databaseValue("SELECT nome FROM teste.cinco WHERE id = 1").toString(), QStringLiteral("um novo"));
+
+    cds.Append();
+    cds.FieldByName(QStringLiteral("ID")).setValue(11.0);
+    cds.FieldByName(QStringLiteral("CALCULADO")).setValue(QStringLiteral("x"));
+    cds.Post();
+    EXPECT_EQ(cds.ApplyUpdates(0), 0) << cds.lastApplyError().toStdString();
+    EXPECT_EQ(databaseValue("SELECT count(*) FROM teste.cinco WHERE id = 11").toInt(), 1);
+}
+
 TEST_F(WriteBack, WithoutKeyMarkingAChangeMadeMeanwhileIsAConflict)
 {
     Chain chain(false);
