@@ -3,13 +3,19 @@
 -- own tables, discount agreements, table occurrences, order-category links,
 -- conditions per customer situation, promotions (mostly MCOSTA's), agreement
 -- prices, price limits, a FIFO campaign, sales availability of day-production
--- products and stock balances of every product. Dates are fixed (2025-2026), and
--- everything else derives from the codes through vorix_demo.h, never random().
+-- products, stock balances of every product, and pending cuts of earlier orders.
+-- Validities (promotions, campaign, agreements, availability) are relative to
+-- vorix.sysdate() at generation time, so that they hold on the demo's days; past
+-- events are fixed. Everything else derives from the codes through vorix_demo.h,
+-- never random().
 --
 --   SELECT vorix_demo.gerar_precos(1);   -- called by vorix_demo.gerar
 
 CREATE OR REPLACE FUNCTION vorix_demo.gerar_precos(escala integer) RETURNS void
 LANGUAGE plpgsql SET client_min_messages = warning AS $$
+DECLARE
+  v_hoje date := vorix.sysdate()::date;
+  v_fim  timestamp(0) := vorix.sysdate()::date + 365;   -- end of what is in force now
 BEGIN
   DELETE FROM vorix_mat.saldo_estoque;
   DELETE FROM vorix_ven.disponibilidade_venda;
@@ -85,7 +91,7 @@ BEGIN
       desconto_financeiro, desconto_financeiro_acrescido, desconto_instrucao, desconto_instrucao_acrescido,
       desconto_acrescido_fifo, desconto_promocional, desconto_promocional_ate, desconto_especial, desconto_especial_ate)
   VALUES (1, 1, NULL, NULL, 1, 1, NULL, 0, 2, 0, 0, 0, 0, 0, NULL, 0, NULL),
-         (2, NULL, NULL, 101, NULL, NULL, NULL, 0, 0, 0, 1, 0, 0, 1.5, '2026-12-31', 0, NULL);
+         (2, NULL, NULL, 101, NULL, NULL, NULL, 0, 0, 0, 1, 0, 0, 1.5, v_fim, 0, NULL);
   INSERT INTO vorix_ven.condicao_desconto (id_condicao_desconto, codigo_empresa, codigo_cliente, codigo_representante,
       id_especie_cobranca, sequencial_condicao_pagamento, incluir_rede, desconto_financeiro,
       desconto_financeiro_acrescido, desconto_instrucao, desconto_instrucao_acrescido, desconto_acrescido_fifo,
@@ -96,7 +102,7 @@ BEGIN
          CASE WHEN vorix_demo.h('cd_acr', c.codigo_cliente) % 4 = 0 THEN 1 ELSE 0 END,
          CASE WHEN vorix_demo.h('cd_fifo', c.codigo_cliente) % 3 = 0 THEN 1 ELSE 0 END,
          CASE WHEN vorix_demo.h('cd_esp', c.codigo_cliente) % 3 = 0 THEN 2 ELSE 0 END,
-         timestamp '2026-12-31 00:00:00'
+         v_fim
     FROM vorix_fin.cliente c
    WHERE vorix_demo.h('cond_desc', c.codigo_cliente) % 12 = 0
       OR (c.cgc = c.cgc_matriz AND EXISTS (SELECT 1 FROM vorix_fin.cliente f
@@ -145,13 +151,13 @@ BEGIN
       ON c.ativa = 1
      AND (s.codigo_situacao IN (10, 40) OR c.sequencial_condicao_pagamento = 1);
 
-  -- Promotions: MCOSTA's offers of the year in tables 101 and 102 (about one
-  -- product in eight, 8% off), an expired one of hers, and an offer of company 2
-  -- for every agent.
+  -- Promotions: MCOSTA's current offers in tables 101 and 102 (about one product
+  -- in eight, 8% off), an expired one of hers, and an offer of company 2 for
+  -- every agent.
   INSERT INTO vorix_ven.promocao (id_promocao, codigo_empresa, descricao, data_inicial, data_final, ativa)
-  VALUES (1, 1, 'OFERTAS MARIANA 2026',    '2026-01-01', '2026-12-31', 1),
-         (2, 1, 'QUEIMA DE ESTOQUE 2025',  '2025-01-01', '2025-12-31', 1),
-         (3, 2, 'OFERTAS MG - TODOS',      '2026-01-01', '2026-12-31', 1);
+  VALUES (1, 1, 'OFERTAS MARIANA',     v_hoje - 30,  v_hoje + 60, 1),
+         (2, 1, 'QUEIMA DE ESTOQUE',   v_hoje - 400, v_hoje - 35, 1),
+         (3, 2, 'OFERTAS MG - TODOS',  v_hoje - 30,  v_fim,       1);
   INSERT INTO vorix_ven.promocao_representante (id_promocao, codigo_representante)
   VALUES (1, 101), (2, 101);
   INSERT INTO vorix_ven.item_promocao (id_promocao, sequencial_tabela_preco, sequencial_produto, preco_promocional)
@@ -164,7 +170,7 @@ BEGIN
   INSERT INTO vorix_ven.acordo_preco_cliente (id_acordo_preco, codigo_cliente, sequencial_tabela_preco,
                                               sequencial_produto, preco, data_inicial, data_final)
   SELECT row_number() OVER (ORDER BY a.codigo_cliente, a.sequencial_produto), a.codigo_cliente, NULL,
-         a.sequencial_produto, round(i.preco * 0.97, 2), timestamp '2026-01-01 00:00:00', NULL
+         a.sequencial_produto, round(i.preco * 0.97, 2), v_hoje - 60, NULL
     FROM (SELECT DISTINCT c.codigo_cliente,
                  1 + vorix_demo.h('acordo', c.codigo_cliente * 10 + k) % (SELECT count(*) FROM vorix_ven.produto) AS sequencial_produto
             FROM vorix_fin.cliente c
@@ -182,12 +188,12 @@ BEGIN
          (9, 302, NULL, NULL, 96, 120, NULL), (10, 104, NULL, NULL, 95, 130, NULL),
          (11, NULL, 2, NULL, 0, NULL, NULL);
 
-  -- A FIFO campaign of company 1 for 2026: cheeses near their date (the first
-  -- ten products of line 9) at 15% off in tables 101 and 102, for the two
+  -- A FIFO campaign of company 1 running now: cold cuts near their date (the
+  -- first ten products of line 9) at 15% off in tables 101 and 102, for the two
   -- telemarketing agents.
   INSERT INTO vorix_ven.campanha_fifo (id_campanha_fifo, codigo_empresa, id_faixa_fifo, descricao,
                                        data_vigencia_inicial, data_vigencia_final)
-  VALUES (1, 1, 1, 'QUEIJOS - VENCIMENTO PRÓXIMO', '2026-01-01', '2026-12-31 23:59:59');
+  VALUES (1, 1, 1, 'FRIOS - VENCIMENTO PRÓXIMO', v_hoje - 15, v_hoje + 45 + time '23:59:59');
   INSERT INTO vorix_ven.campanha_fifo_representante (id_campanha_fifo, codigo_representante)
   SELECT 1, r.codigo_representante FROM vorix_fin.representante r WHERE r.codigo_representante IN (101, 102);
   INSERT INTO vorix_ven.campanha_fifo_tabela_preco (id_campanha_fifo, sequencial_tabela_preco)
@@ -200,10 +206,10 @@ BEGIN
     CROSS JOIN LATERAL (SELECT 10 + vorix_demo.h('fifo', p.sequencial_produto) % 40 AS qtde) q;
 
   -- Sales availability of day-production products of company 1 on the weekdays
-  -- of March 2026, per region.
+  -- of the coming month, per region.
   INSERT INTO vorix_ven.disponibilidade_venda (id_disponibilidade_venda, codigo_empresa, data_venda)
   SELECT row_number() OVER (ORDER BY d), 1, d
-    FROM generate_series(timestamp '2026-03-01', timestamp '2026-03-31', interval '1 day') d
+    FROM generate_series(v_hoje::timestamp, (v_hoje + 30)::timestamp, interval '1 day') d
    WHERE extract(isodow FROM d) < 6;
   INSERT INTO vorix_ven.disponibilidade_produto (id_disponibilidade_produto, id_disponibilidade_venda, sequencial_produto)
   SELECT row_number() OVER (ORDER BY v.id_disponibilidade_venda, p.sequencial_produto), v.id_disponibilidade_venda,
@@ -233,6 +239,16 @@ BEGIN
                                     THEN 0
                                     ELSE 5 + vorix_demo.h('estoque', e.codigo_empresa * 1000000 + p.sequencial_produto) % 600
                                END AS qtde) q;
+
+  -- Pending cuts: of the cut items not discarded, two in three are still waiting
+  -- to be rescued (the grid shows them under "Cortes"); some carry a note.
+  UPDATE vorix_ven.item_pedido it
+     SET quantidade_resgatada = NULL,
+         observacao = coalesce(it.observacao, CASE WHEN vorix_demo.h('corte_obs', it.sequencial_item_pedido) % 2 = 0
+                                                   THEN 'REPOR NA PRÓXIMA ENTREGA' END)
+   WHERE it.quantidade_corte > 0
+     AND it.data_descarte IS NULL
+     AND vorix_demo.h('corte_pendente', it.sequencial_item_pedido) % 3 <> 0;
 END $$;
 
 COMMENT ON FUNCTION vorix_demo.gerar_precos(integer) IS

@@ -13,6 +13,19 @@ class TDMTelemarketing;
 // pricing of one product and the units still available for a region.
 class PriceLookups {
 public:
+    // The price grid: every product sellable under one price table, priced for
+    // one payment condition and campaign, with promotion, quantity bands, stock,
+    // last purchase and pending cuts of the customer.
+    TSQLQuery Q_ConsultaPrecos;
+    TDataSetProvider DSP_ConsultaPrecos;
+    TClientDataSet CDS_ConsultaPrecos;
+    TDataSource DTS_ConsultaPrecos;
+
+    // The ERP's prices of one product for one sale (first row).
+    TSQLQuery Q_PPL_TABELA_PRECO;
+    // Units of a product still available to a sales region on a date.
+    TSQLQuery Q_Disponibilidade;
+
 protected:
     void setupPriceLookups(TDMTelemarketing &module);
 };
