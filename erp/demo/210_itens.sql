@@ -69,7 +69,7 @@ BEGIN
          x.vu, x.preco, round(x.preco * 0.95, 2),
          CASE WHEN x.situacao = 'F' THEN x.vu END,
          CASE WHEN x.situacao = 'F' THEN round(x.qfat_valor * x.vu, 2) END,
-         round(x.preco * 0.72, 4), x.desconto, CASE WHEN x.desconto > 0 THEN 'D' END,
+         round(x.preco * 0.72, 4), x.desconto, CASE WHEN x.desconto > 0 THEN 'DP' END,
          x.qtde, x.qtde,
          CASE WHEN x.enviado THEN CASE x.tipo WHEN 'P' THEN x.q_peso ELSE x.q_exp END ELSE x.qtde END,
          CASE WHEN x.situacao = 'F' THEN CASE x.tipo WHEN 'P' THEN x.q_peso ELSE x.q_exp END END,

@@ -31,8 +31,8 @@ CREATE TABLE IF NOT EXISTS vorix_ven.item_pedido (
   valor_unitario_faturamento      numeric(15,4),
   valor_total_faturamento         numeric(15,2),
   preco_custo                     numeric(15,4),
-  acrescimo_desconto              numeric(15,4) DEFAULT 0,    -- percentage over (A) or under (D) the table price
-  tipo_acrescimo_desconto         varchar(1),                 -- 'A' increase, 'D' discount
+  acrescimo_desconto              numeric(15,4) DEFAULT 0,    -- over or under the table price
+  tipo_acrescimo_desconto         varchar(2),                 -- 'AP' +%, 'AV' +$, 'DP' -%, 'DV' -$
   desconto                        numeric(15,4) DEFAULT 0,
   acrescimo_financeiro            numeric(15,4) DEFAULT 0,
   peso_minimo_negociado           numeric(15,3),

@@ -90,6 +90,134 @@ QString pedido()
              valor, peso, quantidade, mix);
 }
 
+namespace {
+// Columns shared by the staged and the existing items: the product, the unit
+// and discount kinds and the invoicing product.
+const char *kItemProductColumns =
+    " pr.codigo_produto, pr.descricao, pr.forma_expedicao_padrao, pr.sequencial_linha, pr.codigo_unidade_medida,"
+    " i.tipo_unidade_medida,"
+    " CASE i.tipo_unidade_medida WHEN 'U' THEN 'Unidade' ELSE 'Peso' END AS desc_tipo_unidade_medida,"
+    " CASE i.tipo_unidade_medida WHEN 'U' THEN 'UN' ELSE 'KG' END AS unidade_medida_pedido,"
+    " i.sequencial_produto, i.quantidade, i.valor_unitario, i.sequencial_produto_faturamento,"
+    " coalesce(i.acrescimo_desconto, 0) AS acrescimo_desconto, i.tipo_acrescimo_desconto,"
+    " CASE coalesce(i.tipo_acrescimo_desconto, 'DV') WHEN 'AP' THEN '+%' WHEN 'AV' THEN '+$' WHEN 'DP' THEN '-%'"
+    "   WHEN 'DV' THEN '-$' END AS desc_tipo_acrescimo_desconto,"
+    " pf.codigo_produto AS codigo_produto_faturamento, pf.descricao AS nome_produto_faturamento,"
+    " s.qtde_disponivel_producao, s.peso_disponivel_producao,"
+    " CASE WHEN i.tipo_unidade_medida = 'P' THEN i.quantidade ELSE round(i.quantidade * pr.peso_liquido, 3) END AS peso,"
+    // A product without net weight gives no unit count rather than a division error.
+    " round(CASE WHEN i.tipo_unidade_medida = 'P' THEN round(i.quantidade / nullif(pr.peso_liquido, 0), 3)"
+    "            ELSE i.quantidade END, 2) AS qtde_un,"
+    " i.observacao AS observacao_item, i.peso_minimo_negociado, i.valor_unitario_minimo,"
+    " to_char(0, 'FM9999990D0000') AS preco_minimo";
+
+// The products' joins; the available stock is an inner join: a product the
+// stock function has no row for is left out.
+QString itemJoins(const QString &company)
+{
+    return QStringLiteral(
+               " JOIN vorix_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto"
+               " LEFT JOIN vorix_ven.produto pf ON pf.sequencial_produto = i.sequencial_produto_faturamento"
+               " JOIN LATERAL vorix_mat.pkg_saldo_estoque__ppl_saldo_disponivel(%1, 0, pr.codigo_material,"
+               "   vorix.sysdate()::date) s ON s.sequencial_produto = pr.sequencial_produto")
+        .arg(company);
+}
+
+// The counting-unit quantity of an item not shipped: units as they are,
+// weights over the average weight (a missing one gives 0, not an error).
+QString itemFactor(const QString &table, const QString &averageWeight)
+{
+    return QStringLiteral("vorix_ven.pkg_item_preco__calcula_fator(%1, i.sequencial_produto,"
+                          " CASE WHEN i.tipo_unidade_medida = 'U' THEN coalesce(i.quantidade, 0)"
+                          "      ELSE i.quantidade / nullif(coalesce(%2, pr.peso_liquido, 0), 0) END)")
+        .arg(table, averageWeight);
+}
+
+// The item rows with the totals over all of them; the factor total counts
+// only the rows that pass counted.
+QString withItemTotals(const QString &marker, const QString &items, const QString &counted)
+{
+    return QStringLiteral("SELECT /*PROG# %1*/ t.*, sum(t.qtde_un) OVER () AS qtde_un_total, sum(t.peso) OVER () AS peso_total,"
+                          " sum(t.valor_total) OVER () AS valor_total_pedido,"
+                          " sum(t.quantidade_item_fator) FILTER (WHERE %2) OVER () AS total_quantidade_item"
+                          " FROM (%3) t")
+        .arg(marker, counted, items);
+}
+} // namespace
+
+QString tempItemPedido()
+{
+    const QString items = QStringLiteral(
+                              "SELECT DISTINCT%1, i.data_ultima_compra, i.valor_ultima_compra,"
+                              " trunc(i.quantidade_ultima_compra) AS qtde_ultima_compra,"
+                              " i.valor_unitario AS valor_unitario_tabela, i.valor_total, i.sequencial_item_pedido,"
+                              " i.id_campanha_fifo, %2 AS quantidade_item_fator"
+                              " FROM vorix_crm.temp_item_pedido i%3")
+                              .arg(QString::fromLatin1(kItemProductColumns),
+                                   itemFactor(QStringLiteral(":SEQUENCIAL_TABELA_PRECO"), QStringLiteral(":PESO_MEDIO::numeric")),
+                                   itemJoins(QStringLiteral("vorix.pkg_vorix__get_empresa()")));
+    return withItemTotals(QStringLiteral("3104"), items, QStringLiteral("true"));
+}
+
+QString itemPedidoEdicao()
+{
+    const QString shippedFactor = QStringLiteral(
+        "vorix_ven.pkg_item_preco__calcula_fator(p.sequencial_tabela_preco, i.sequencial_produto,"
+        " coalesce(nullif(i.quantidade_expedido, 0), i.quantidade))");
+    // The customer's latest other order of the company holding the product
+    // (this order when there is none), and its lines of the product.
+    const QString lastPurchase = QStringLiteral(
+        " LEFT JOIN LATERAL (SELECT max(pu.data_emissao) AS data_ultima_compra, max(iu.valor_unitario) AS valor_ultima_compra,"
+        "   max(iu.quantidade) AS quantidade_ultima_compra"
+        "   FROM vorix_ven.item_pedido iu JOIN vorix_ven.pedido pu ON pu.sequencial_pedido = iu.sequencial_pedido"
+        "  WHERE iu.sequencial_produto = i.sequencial_produto"
+        "    AND pu.sequencial_pedido = coalesce((SELECT max(po.sequencial_pedido)"
+        "          FROM vorix_ven.pedido po JOIN vorix_ven.item_pedido io ON io.sequencial_pedido = po.sequencial_pedido"
+        "         WHERE po.codigo_cliente = p.codigo_cliente AND po.codigo_empresa = p.codigo_empresa"
+        "           AND io.sequencial_produto = i.sequencial_produto AND po.sequencial_pedido <> p.sequencial_pedido),"
+        "        p.sequencial_pedido)) u ON true");
+    const QString items = QStringLiteral(
+                              "SELECT DISTINCT i.sequencial_item_pedido, i.sequencial_pedido, i.rotulo,%1,"
+                              " u.data_ultima_compra, u.valor_ultima_compra, trunc(u.quantidade_ultima_compra) AS qtde_ultima_compra,"
+                              " i.valor_unitario_tabela,"
+                              " round(CASE WHEN i.tipo_unidade_medida = 'U' AND %2 THEN i.quantidade * pr.peso_liquido * i.valor_unitario"
+                              "            WHEN i.tipo_unidade_medida = 'U'"
+                              "            THEN CASE WHEN i.quantidade_expedido = 0 THEN i.quantidade ELSE i.quantidade_expedido END"
+                              "                 * i.valor_unitario"
+                              "            ELSE i.quantidade * i.valor_unitario END, 2) AS valor_total,"
+                              " coalesce(i.id_campanha_fifo, 0) AS id_campanha_fifo, i.quantidade_corte, p.codigo_empresa, p.codigo_cliente,"
+                              " CASE WHEN i.expedido = 1 THEN %3 ELSE %4 END AS quantidade_item_fator"
+                              " FROM vorix_ven.item_pedido i JOIN vorix_ven.pedido p ON p.sequencial_pedido = i.sequencial_pedido"
+                              "%5%6 WHERE i.sequencial_pedido = :SEQUENCIAL_PEDIDO")
+                              .arg(QString::fromLatin1(kItemProductColumns), QString::fromLatin1(kKilogram), shippedFactor,
+                                   itemFactor(QStringLiteral("p.sequencial_tabela_preco"), QStringLiteral("i.peso_medio_estoque")),
+                                   itemJoins(QStringLiteral("p.codigo_empresa")), lastPurchase);
+    return withItemTotals(QStringLiteral("3105"), items, QStringLiteral("t.rotulo IS DISTINCT FROM 'CANCELADO'"));
+}
+
+QStringList itemNeverWritten()
+{
+    return {QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("VALOR_UNITARIO_TABELA"), QStringLiteral("DESCRICAO"),
+            QStringLiteral("DESC_TIPO_UNIDADE_MEDIDA"), QStringLiteral("SEQUENCIAL_LINHA"),
+            QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QStringLiteral("DESC_TIPO_ACRESCIMO_DESCONTO"),
+            QStringLiteral("CODIGO_PRODUTO_FATURAMENTO"), QStringLiteral("NOME_PRODUTO_FATURAMENTO"),
+            QStringLiteral("QTDE_DISPONIVEL_PRODUCAO"), QStringLiteral("PESO_DISPONIVEL_PRODUCAO"),
+            QStringLiteral("QTDE_ULTIMA_COMPRA"), QStringLiteral("QTDE_UN"), QStringLiteral("QTDE_UN_TOTAL"),
+            QStringLiteral("PESO")};
+}
+
+QString itemPedido()
+{
+    return QStringLiteral("SELECT /*PROG# 3106*/ i.*, to_char(0, 'FM9999990D0000') AS preco_minimo"
+                          " FROM vorix_ven.item_pedido i WHERE i.sequencial_pedido = :p_sequencial_pedido");
+}
+
+QString valorTotalPedido()
+{
+    return QStringLiteral("SELECT /*PROG# 3107*/ sum(valor_total) AS valor_total FROM vorix_crm.temp_item_pedido"
+                          " WHERE sequencial_produto <> :SEQUENCIAL_PRODUTO");
+}
+
 QString itemDistribuicaoRede()
 {
     QStringList stores;

@@ -1,13 +1,8 @@
 #include "telemarketing/data/PriceStatements.h"
 
-#include <QStringList>
+#include "telemarketing/data/DataStatements.h"
 
-namespace vorix::DataStatements {
-// One order item's weight and count as the order totals add them up (items
-// aliased it, their products pr).
-QString itemPeso();
-QString itemQuantidade();
-} // namespace vorix::DataStatements
+#include <QStringList>
 
 namespace vorix::PriceStatements {
 

@@ -4,6 +4,7 @@
 #include "telemarketing/data/DataModuleScreens.h"
 #include "telemarketing/data/DataStatements.h"
 #include "session/SqlStatement.h"
+#include "session/U_VORIX7.h"
 
 namespace vorix {
 
@@ -15,6 +16,43 @@ TDMTelemarketing *g_atual = nullptr;
 void emptyStagedItems()
 {
     SqlStatement(QStringLiteral("DELETE FROM vorix_crm.temp_item_pedido")).exec();
+}
+
+// The masks of both item lists, staged and existing.
+void setItemMasks(TDataSet &items)
+{
+    setDisplayFormats(items, {"VALOR_UNITARIO", "VALOR_ULTIMA_COMPRA"}, QStringLiteral("#,####0.0000"));
+    setDisplayFormats(items, {"VALOR_TOTAL"}, QStringLiteral(",0.00"));
+    setDisplayFormats(items, {"QUANTIDADE", "PESO"}, QStringLiteral(",0.000"));
+    setDisplayFormats(items, {"PESO_DISPONIVEL_PRODUCAO"}, QStringLiteral("#,###,###,##0.000"));
+    setDisplayFormats(items, {"QTDE_UN", "QTDE_UN_TOTAL"}, QStringLiteral("#,###,###,##0.##"));
+    setDisplayFormats(items, {"PESO_TOTAL"}, QStringLiteral(",0.0"));
+    setDisplayFormats(items, {"VALOR_TOTAL_PEDIDO"}, QStringLiteral("#,####0.00"));
+}
+
+// A new item is a unit item with a zero money discount until the screen says otherwise.
+void setItemDefaults(TDataSet &items)
+{
+    items.FieldByName(QStringLiteral("DESC_TIPO_UNIDADE_MEDIDA")).setValue(QStringLiteral("Unidade"));
+    items.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).setValue(QStringLiteral("U"));
+    items.FieldByName(QStringLiteral("DESC_TIPO_ACRESCIMO_DESCONTO")).setValue(QStringLiteral("-$"));
+    items.FieldByName(QStringLiteral("TIPO_ACRESCIMO_DESCONTO")).setValue(QStringLiteral("DV"));
+    items.FieldByName(QStringLiteral("ACRESCIMO_DESCONTO")).setValue(0.0);
+}
+
+void setRequired(TDataSet &dataSet, std::initializer_list<const char *> fields)
+{
+    for (const char *field : fields)
+        dataSet.FieldByName(QString::fromLatin1(field)).setRequired(true);
+}
+
+// Adds the unit-count masks to the key marking of an item query.
+void addItemQueryMasks(TSQLQuery &query)
+{
+    query.AfterOpen = [marking = query.AfterOpen](TDataSet &dataSet) {
+        marking(dataSet);
+        setDisplayFormats(dataSet, {"QTDE_UN", "QTDE_UN_TOTAL"}, QStringLiteral("#,###,###,##0.##"));
+    };
 }
 } // namespace
 
@@ -73,6 +111,78 @@ void TDMTelemarketing::setupOrders()
 
 void TDMTelemarketing::setupItems()
 {
+    makeUpdatableChain(this, {Q_TempItemPedido, DSP_TempItemPedido, CDS_TempItemPedido, DTS_TempItemPedido},
+                       QStringLiteral("TempItemPedido"), QStringLiteral("DTS_TempItemPedido"),
+                       QStringLiteral("VORIX_CRM.TEMP_ITEM_PEDIDO"), QStringLiteral("SEQUENCIAL_PRODUTO"),
+                       DataStatements::itemNeverWritten());
+    Q_TempItemPedido.setSQL(DataStatements::tempItemPedido());
+    addItemQueryMasks(Q_TempItemPedido);
+    Q_TempItemPedido.BeforeOpen = [this](TDataSet &dataSet) {
+        if (AttendanceDataHandlers *screen = attendanceServed())
+            screen->Q_TempItemPedidoBeforeOpen(dataSet);
+    };
+    Q_TempItemPedido.AfterScroll = [this](TDataSet &dataSet) {
+        if (AttendanceDataHandlers *screen = attendanceServed())
+            screen->Q_TempItemPedidoAfterScroll(dataSet);
+    };
+    CDS_TempItemPedido.AfterOpen = [this](TDataSet &dataSet) {
+        setItemMasks(dataSet);
+        setDisplayFormats(dataSet, {"QTDE_ULTIMA_COMPRA"}, QStringLiteral(",0.00"));
+        setRequired(dataSet, {"FORMA_EXPEDICAO_PADRAO"});
+        if (AttendanceDataHandlers *screen = attendanceServed())
+            screen->CDS_TempItemPedidoAfterOpen(dataSet);
+    };
+    CDS_TempItemPedido.AfterInsert = &setItemDefaults;
+    // The item price and credit rules run before every post while the
+    // attendance screen is served: with each post applied at once, a
+    // "changes pending" condition would never let them run.
+    CDS_TempItemPedido.BeforePost = [this](TDataSet &dataSet) {
+        if (AttendanceDataHandlers *screen = attendanceServed())
+            screen->CDS_TempItemPedidoBeforePost(dataSet);
+    };
+    CDS_TempItemPedido.AfterPost = [this](TDataSet &dataSet) {
+        if (CDS_TempItemPedido.ChangeCount() == 0)
+            return;
+        CDS_TempItemPedido.ApplyUpdates(-1);
+        if (AttendanceDataHandlers *screen = attendanceServed())
+            screen->CDS_TempItemPedidoAfterPost(dataSet);
+    };
+    CDS_TempItemPedido.AfterScroll = [this](TDataSet &dataSet) {
+        if (AttendanceDataHandlers *screen = attendanceServed())
+            screen->CDS_TempItemPedidoAfterScroll(dataSet);
+    };
+
+    makeUpdatableChain(this, {Q_ItemPedidoEdicao, DSP_ItemPedidoEdicao, CDS_ItemPedidoEdicao, DTS_ItemPedidoEdicao},
+                       QStringLiteral("ItemPedidoEdicao"), QStringLiteral("DTS_ItemPedidoEdicao"),
+                       QStringLiteral("VORIX_VEN.ITEM_PEDIDO"), QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"),
+                       DataStatements::itemNeverWritten());
+    Q_ItemPedidoEdicao.setSQL(DataStatements::itemPedidoEdicao());
+    addItemQueryMasks(Q_ItemPedidoEdicao);
+    CDS_ItemPedidoEdicao.AfterOpen = [](TDataSet &dataSet) {
+        setItemMasks(dataSet);
+        setRequired(dataSet, {"SEQUENCIAL_ITEM_PEDIDO", "FORMA_EXPEDICAO_PADRAO"});
+    };
+    CDS_ItemPedidoEdicao.AfterInsert = [this](TDataSet &dataSet) {
+        if (profileServed()) {
+            // The profile adds items to the order chosen in its last purchases.
+            if (TDataSet *lastPurchases = this->dataSet(QStringLiteral("CDS_UltimasCompras")))
+                dataSet.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))
+                    .setValue(lastPurchases->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value());
+        }
+        dataSet.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).setValue(ProximoSequencial("VORIX_VEN.SQ_ITEM_PEDIDO"));
+        setItemDefaults(dataSet);
+    };
+    CDS_ItemPedidoEdicao.BeforePost = [this](TDataSet &dataSet) {
+        if (AttendanceDataHandlers *screen = attendanceServed())
+            screen->CDS_ItemPedidoEdicaoBeforePost(dataSet);
+    };
+    CDS_ItemPedidoEdicao.BeforeDelete = [this](TDataSet &dataSet) {
+        if (AttendanceDataHandlers *screen = attendanceServed())
+            screen->CDS_ItemPedidoEdicaoBeforeDelete(dataSet);
+    };
+
+    makeQuery(this, Q_ItemPedido, QStringLiteral("Q_ItemPedido"), DataStatements::itemPedido());
+    makeQuery(this, Q_ValorTotalPedido, QStringLiteral("Q_ValorTotalPedido"), DataStatements::valorTotalPedido());
 }
 
 AttendanceDataHandlers *TDMTelemarketing::attendanceServed() const

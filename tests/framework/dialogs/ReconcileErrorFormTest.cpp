@@ -6,6 +6,7 @@
 #include "support/AgentSession.h"
 #include "support/CaseName.h"
 #include "support/ErpTestDatabase.h"
+#include "support/ReconcileDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -116,25 +117,6 @@ protected:
             "DELETE FROM teste.item; INSERT INTO teste.item VALUES (1, 20)"));
     }
 
-    // Answers the dialog when it shows: picks the action (or cancels it).
-    static void answerDialog(std::optional<ReconcileAction> action, QString *title)
-    {
-        QTimer::singleShot(0, [=] {
-            auto *form = qobject_cast<TReconcileErrorForm *>(QApplication::activeModalWidget());
-            if (!form) {
-                answerDialog(action, title);
-                return;
-            }
-            *title = form->windowTitle();
-            if (action) {
-                form->setAction(*action);
-                form->accept();
-            } else {
-                form->reject();
-            }
-        });
-    }
-
     AgentSession session;
 };
 
@@ -159,14 +141,14 @@ TEST_F(ReconcileInApply, CancelRevertsTheRowAndCancellingTheDialogStopsTheApply)
     };
     QString title;
     refuse();
-    answerDialog(ReconcileAction::Cancel, &title);
+    answerReconcileDialog(ReconcileAction::Cancel, &title);
     EXPECT_EQ(cds.ApplyUpdates(0), 0);
     EXPECT_EQ(title, QStringLiteral("Erro na Atualização - CDS_Item"));
     EXPECT_EQ(cds.FieldByName(QStringLiteral("VALOR")).AsFloat(), 20);
     EXPECT_EQ(cds.ChangeCount(), 0);
 
     refuse();
-    answerDialog(std::nullopt, &title);
+    answerReconcileDialog(std::nullopt, &title);
     EXPECT_EQ(cds.ApplyUpdates(0), 1);
     EXPECT_EQ(cds.ChangeCount(), 1);
     QSqlQuery check(erpTestDatabase().superuser());
