@@ -38,6 +38,13 @@ HostOptions HostOptions::parse(const QStringList &arguments)
             options.customer = text.toDouble(&ok);
             if (!ok && options.error.isEmpty())
                 options.error = QStringLiteral("--customer takes a number");
+        } else if (argument == QLatin1String("--order")) {
+            QString text;
+            next(text);
+            bool ok = false;
+            options.order = text.toDouble(&ok);
+            if (!ok && options.error.isEmpty())
+                options.error = QStringLiteral("--order takes a number");
         } else if (argument == QLatin1String("--gallery")) {
             options.gallery = true;
         } else if (argument == QLatin1String("--screenshot")) {
@@ -70,7 +77,10 @@ QString HostOptions::usage()
         "  --modeless        open the workspace modeless instead of modal\n"
         "  --screenshot PNG  save a picture of the workspace once shown, then quit\n"
         "  --gallery         open the screen framework's gallery instead of the workspace\n"
-        "  --dump-dataset NAME --customer N [--company N]\n"
+        "  --dump-dataset NAME --customer N [--company N] [--order N]\n"
         "                    print a dataset of the data module (CDS_Pedido...) for the\n"
-        "                    customer as CSV, display masks applied, and quit\n");
+        "                    customer as CSV, display masks applied, and quit; the\n"
+        "                    parameters take the customer's latest order (or N; 0 is\n"
+        "                    every order where a dataset allows it), its choices, its\n"
+        "                    first agent and a product it bought\n");
 }

@@ -15,6 +15,7 @@ struct HostOptions {
     bool gallery = false;     // --gallery: the screen framework's gallery instead of the workspace
     QString dumpDataSet;      // --dump-dataset NAME: print a data module dataset as CSV
     std::optional<double> customer;  // --customer N (for --dump-dataset)
+    std::optional<double> order;     // --order N (for --dump-dataset; 0: every order)
     QString error;            // set when the arguments are wrong
 
     static HostOptions parse(const QStringList &arguments);

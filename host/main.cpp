@@ -151,10 +151,10 @@ int runDump(const QByteArray &parameters, const HostOptions &options)
             fail(QStringLiteral("no dataset %1 in the data module").arg(options.dumpDataSet));
             return 1;
         }
-        vorix::TParams &params = dataSet->Params();
-        params.ParamByName(QStringLiteral("CODIGO_CLIENTE")) = *options.customer;
-        params.ParamByName(QStringLiteral("CODIGO_EMPRESA")) = double(vorix::EmpresaAtual());
-        params.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")) = 0.0;
+        vorix::CustomerSample sample = vorix::CustomerSample::read(*options.customer, double(vorix::EmpresaAtual()));
+        if (options.order)
+            sample.order = *options.order;
+        vorix::bindSampleParameters(*dataSet, sample);
         dataSet->Open();
         QTextStream out(stdout);
         vorix::dumpDataSet(*dataSet, out);
