@@ -1,5 +1,7 @@
 #include "telemarketing/data/CreditStatements.h"
 
+#include "telemarketing/data/DataStatements.h"
+
 namespace vorix::CreditStatements {
 
 namespace {
@@ -20,18 +22,6 @@ const char *kLimitePedidoMatriz =
 
 const char *kLimiteCreditoRede = "vorix_fin.pkg_cliente__limite_credito(c.codigo_cliente)";
 const char *kDebito = "vorix_fin.pkg_cliente__valor_debito(c.codigo_cliente)";
-
-// The customer's billing address as one text, each label left out when the
-// part after it is empty.
-QString cobranca()
-{
-    return QStringLiteral(
-        "concat(CASE WHEN c.endereco_cobranca IS NOT NULL THEN 'Endereço: ' || c.endereco_cobranca END,"
-        " ' ', c.numero_cobranca,"
-        " CASE WHEN c.bairro_cobranca IS NOT NULL THEN ' Bairro: ' || c.bairro_cobranca END,"
-        " CASE WHEN c.cidade_cobranca IS NOT NULL THEN ' Cidade: ' || c.cidade_cobranca END,"
-        " CASE WHEN c.uf_cobranca IS NOT NULL THEN ' UF: ' || c.uf_cobranca END)");
-}
 
 // Limits, debit, pending orders, balance and latest block of :CODIGO_CLIENTE.
 QString limites(int marker, const QString &credito, const QString &limitePedido, const QString &bloqueio)
@@ -76,7 +66,7 @@ QString cliente()
                " FROM vorix_fin.cliente c"
                " JOIN vorix_ven.entidade e ON e.id_entidade = c.id_entidade"
                " WHERE c.codigo_cliente = :CODIGO_CLIENTE")
-        .arg(cobranca());
+        .arg(DataStatements::enderecoCliente(QStringLiteral("c."), QStringLiteral("_cobranca")));
 }
 
 QString financeiro()

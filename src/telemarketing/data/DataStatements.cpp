@@ -28,6 +28,16 @@ QString itemQuantidade()
         .arg(QString::fromLatin1(kAverageWeight));
 }
 
+QString enderecoCliente(const QString &prefix, const QString &suffix)
+{
+    return QStringLiteral(
+               "concat(CASE WHEN %1endereco%2 IS NOT NULL THEN 'Endereço: ' || %1endereco%2 END, ' ', %1numero%2,"
+               " CASE WHEN %1bairro%2 IS NOT NULL THEN ' Bairro: ' || %1bairro%2 END,"
+               " CASE WHEN %1cidade%2 IS NOT NULL THEN ' Cidade: ' || %1cidade%2 END,"
+               " CASE WHEN %1uf%2 IS NOT NULL THEN ' UF: ' || %1uf%2 END)")
+        .arg(prefix, suffix);
+}
+
 QString pedido()
 {
     const QString average = QString::fromLatin1(kAverageWeight);
@@ -52,15 +62,6 @@ QString pedido()
         "        THEN coalesce(nullif(it.quantidade_expedido, 0), it.quantidade)"
         "        WHEN it.tipo_unidade_medida = 'U' THEN coalesce(it.quantidade, 0)"
         "        ELSE it.quantidade / nullif(pr.peso_liquido, 0) END)%1), 0)").arg(items);
-    auto address = [](const QString &prefix, const QString &suffix) {
-        // Each label is left out when the part after it is empty.
-        return QStringLiteral(
-                   "concat(CASE WHEN %1endereco%2 IS NOT NULL THEN 'Endereço: ' || %1endereco%2 END, ' ', %1numero%2,"
-                   " CASE WHEN %1bairro%2 IS NOT NULL THEN ' Bairro: ' || %1bairro%2 END,"
-                   " CASE WHEN %1cidade%2 IS NOT NULL THEN ' Cidade: ' || %1cidade%2 END,"
-                   " CASE WHEN %1uf%2 IS NOT NULL THEN ' UF: ' || %1uf%2 END)")
-            .arg(prefix, suffix);
-    };
     return QStringLiteral(
                "SELECT /*PROG# 3101*/ p.*,"
                " cl.razao_social AS razao_social_cliente, cl.nome_fantazia,"
@@ -86,7 +87,7 @@ QString pedido()
                " LEFT JOIN vorix_fin.cliente clr ON clr.codigo_cliente = p.codigo_cliente_remessa"
                " WHERE p.codigo_cliente = :CODIGO_CLIENTE AND p.codigo_empresa = :CODIGO_EMPRESA"
                "   AND (p.sequencial_pedido = :SEQUENCIAL_PEDIDO OR :SEQUENCIAL_PEDIDO = 0)")
-        .arg(address(QStringLiteral("cl."), QStringLiteral("_cobranca")), address(QStringLiteral("cl."), QString()),
+        .arg(enderecoCliente(QStringLiteral("cl."), QStringLiteral("_cobranca")), enderecoCliente(QStringLiteral("cl."), QString()),
              valor, peso, quantidade, mix);
 }
 

@@ -11,6 +11,12 @@ namespace vorix::DataStatements {
 QString itemPeso();
 QString itemQuantidade();
 
+// A customer's address as one text ("Endereço: RUA X 10 Bairro: CENTRO
+// Cidade: ... UF: SP"), each label left out when the part after it is empty:
+// columns prefix + ENDERECO/NUMERO/BAIRRO/CIDADE/UF + suffix ("_cobranca" for
+// the billing address).
+QString enderecoCliente(const QString &prefix, const QString &suffix);
+
 // Q_Pedido: the order headers of a customer in a company (:SEQUENCIAL_PEDIDO
 // 0 for all of them), with descriptions, addresses and the order's totals.
 QString pedido();

@@ -1,5 +1,7 @@
 #include "telemarketing/data/PurchaseStatements.h"
 
+#include "telemarketing/data/DataStatements.h"
+
 namespace vorix::PurchaseStatements {
 
 namespace {
@@ -59,18 +61,6 @@ QString pesoGrafico(const QString &q)
         .arg(kWeightUnit, q);
 }
 
-// An address text of customer cl: each label left out when the part after it
-// is empty ("Endereço: RUA X 10 Bairro: CENTRO Cidade: ... UF: SP").
-QString address(const QString &suffix)
-{
-    return QStringLiteral(
-               "concat(CASE WHEN cl.endereco%1 IS NOT NULL THEN 'Endereço: ' || cl.endereco%1 END, ' ', cl.numero%1,"
-               " CASE WHEN cl.bairro%1 IS NOT NULL THEN ' Bairro: ' || cl.bairro%1 END,"
-               " CASE WHEN cl.cidade%1 IS NOT NULL THEN ' Cidade: ' || cl.cidade%1 END,"
-               " CASE WHEN cl.uf%1 IS NOT NULL THEN ' UF: ' || cl.uf%1 END)")
-        .arg(suffix);
-}
-
 // What both latest-purchase lists join to the orders p: customer, agent,
 // category, payment condition, load list, the order figures o (item count,
 // the agent's minimum for the charge species, whether anything was
@@ -114,7 +104,8 @@ QString orderColumns()
                " %1 AS cobranca, %2 AS local_entrega, p.situacao, p.sequencial_regiao_venda,"
                " c.descricao AS descricao_categoria, cp.descricao AS condicao_pagamento,"
                " o.quantia_itens, o.pedido_minimo, o.expedido, ro.numero_lacre")
-        .arg(address(QStringLiteral("_cobranca")), address(QString()));
+        .arg(DataStatements::enderecoCliente(QStringLiteral("cl."), QStringLiteral("_cobranca")),
+             DataStatements::enderecoCliente(QStringLiteral("cl."), QString()));
 }
 
 // Items of the key-19 customers' orders of company :CODIGO_EMPRESA that have
