@@ -118,6 +118,14 @@ QSqlDatabase ErpTestDatabase::superuser() const
     return QSqlDatabase::database(m_connection);
 }
 
+QVariant ErpTestDatabase::scalar(const QString &sql) const
+{
+    QSqlQuery query(superuser());
+    if (!query.exec(sql) || !query.next())
+        return QVariant();
+    return query.value(0);
+}
+
 void ErpTestDatabase::exec(const QString &sql) const
 {
     QSqlQuery query(superuser());

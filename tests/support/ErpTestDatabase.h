@@ -35,6 +35,9 @@ public:
     QSqlDatabase superuser() const;
     // Runs statements as superuser; fails the test on error.
     void exec(const QString &sql) const;
+    // The first column of the first row of a query run as superuser; null
+    // without a row or on error.
+    QVariant scalar(const QString &sql) const;
 
     // Pins the database's clock (vorix.sysdate()); a null value frees it.
     void pinClock(const QDateTime &wallClock) const;

@@ -30,25 +30,20 @@ void CustomerCredit::setupCustomerCredit(TDMTelemarketing &module)
 {
     makeChain(module, {Q_Cliente, DSP_Cliente, CDS_Cliente, DsCliente}, QStringLiteral("Cliente"),
               QStringLiteral("DsCliente"), CreditStatements::cliente());
-    CDS_Cliente.AfterOpen = [&module](TDataSet &dataSet) {
-        if (ProfileDataHandlers *profile = module.profileServed())
-            profile->CDS_ClienteAfterOpen(dataSet);
-    };
+    CDS_Cliente.AfterOpen = module.forwarder(&ProfileDataHandlers::CDS_ClienteAfterOpen);
 
     makeChain(module, {Q_Financeiro, DSP_Financeiro, CDS_Financeiro, DTS_Financeiro}, QStringLiteral("Financeiro"),
               QStringLiteral("DTS_Financeiro"), CreditStatements::financeiro());
     CDS_Financeiro.AfterOpen = [&module](TDataSet &dataSet) {
         setLimitMasks(dataSet);
-        if (ProfileDataHandlers *profile = module.profileServed())
-            profile->CDS_FinanceiroAfterOpen(dataSet);
+        module.forward(&ProfileDataHandlers::CDS_FinanceiroAfterOpen, dataSet);
     };
 
     makeChain(module, {Q_FinanceiroRede, DSP_FinanceiroRede, CDS_FinanceiroRede, DTS_FinanceiroRede},
               QStringLiteral("FinanceiroRede"), QStringLiteral("DTS_FinanceiroRede"), CreditStatements::financeiroRede());
     CDS_FinanceiroRede.AfterOpen = [&module](TDataSet &dataSet) {
         setLimitMasks(dataSet);
-        if (ProfileDataHandlers *profile = module.profileServed())
-            profile->CDS_FinanceiroRedeAfterOpen(dataSet);
+        module.forward(&ProfileDataHandlers::CDS_FinanceiroRedeAfterOpen, dataSet);
     };
 
     makeChain(module, {Q_Credito_Cliente, DSP_Credito_Cliente, CDS_Credito_Cliente, DTS_Credito_Cliente},

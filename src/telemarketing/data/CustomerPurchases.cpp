@@ -32,10 +32,7 @@ void CustomerPurchases::setupLatestPurchases(TDMTelemarketing &module)
         setDisplayFormats(dataSet, {"PESO_EXIBICAO", "QUANTIDADE_ORIGINAL", "PESO_CORTE"}, QStringLiteral(",0.000"));
         setDisplayFormats(dataSet, {"QTDE_CORTE"}, QStringLiteral(",0"));
     };
-    CDS_UltimasCompras.BeforePost = [&module](TDataSet &dataSet) {
-        if (ProfileDataHandlers *profile = module.profileServed())
-            profile->CDS_UltimasComprasBeforePost(dataSet);
-    };
+    CDS_UltimasCompras.BeforePost = module.forwarder(&ProfileDataHandlers::CDS_UltimasComprasBeforePost);
 
     makeReadOnlyChain(&module,
                       {Q_UltimasComprasProduto, DTS_UltimasComprasProduto, CDS_UltimasComprasProduto,

@@ -21,8 +21,7 @@ void PriceLookups::setupPriceLookups(TDMTelemarketing &module)
                           QStringLiteral(",0.0000"));
         setDisplayFormats(dataSet, {"QUANTIDADE_ITEM_ULTIMA"}, QStringLiteral("#,###,###,##0"));
         setDisplayFormats(dataSet, {"PESO_ITEM_ULTIMA"}, QStringLiteral("#,###,###,##0.000"));
-        if (AttendanceDataHandlers *screen = module.attendanceServed())
-            screen->CDS_ConsultaPrecosAfterOpen(dataSet);
+        module.forward(&AttendanceDataHandlers::CDS_ConsultaPrecosAfterOpen, dataSet);
     };
 
     makeQuery(&module, Q_PPL_TABELA_PRECO, QStringLiteral("Q_PPL_TABELA_PRECO"), PriceStatements::pplTabelaPreco());

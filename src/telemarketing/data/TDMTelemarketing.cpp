@@ -83,14 +83,8 @@ void TDMTelemarketing::setupOrders()
         setDisplayFormats(dataSet, {"PESO_TOTAL"}, QStringLiteral("###,###0.0"));
         setDisplayFormats(dataSet, {"VALOR_TOTAL"}, QStringLiteral("###,###0.00"));
     };
-    CDS_Pedido.AfterInsert = [this](TDataSet &dataSet) {
-        if (AttendanceDataHandlers *screen = attendanceServed())
-            screen->CDS_PedidoAfterInsert(dataSet);
-    };
-    CDS_Pedido.BeforePost = [this](TDataSet &dataSet) {
-        if (AttendanceDataHandlers *screen = attendanceServed())
-            screen->CDS_PedidoBeforePost(dataSet);
-    };
+    CDS_Pedido.AfterInsert = forwarder(&AttendanceDataHandlers::CDS_PedidoAfterInsert);
+    CDS_Pedido.BeforePost = forwarder(&AttendanceDataHandlers::CDS_PedidoBeforePost);
 
     makeUpdatableChain(this, {Q_ItemDistribuicaoRede, DSP_ItemDistribuicaoRede, CDS_ItemDistribuicaoRede, DTS_ItemDistribuicaoRede},
                        QStringLiteral("ItemDistribuicaoRede"), QStringLiteral("DTS_ItemDistribuicaoRede"),
@@ -102,10 +96,7 @@ void TDMTelemarketing::setupOrders()
         setDisplayFormats(dataSet, {"QUANTIDADE_ITEM"}, QStringLiteral("###,###0"));
         setDisplayFormats(dataSet, {"PESO_ITEM"}, QStringLiteral("###,###0.000"));
     };
-    CDS_ItemDistribuicaoRede.BeforePost = [this](TDataSet &dataSet) {
-        if (AttendanceDataHandlers *screen = attendanceServed())
-            screen->CDS_ItemDistribuicaoRedeBeforePost(dataSet);
-    };
+    CDS_ItemDistribuicaoRede.BeforePost = forwarder(&AttendanceDataHandlers::CDS_ItemDistribuicaoRedeBeforePost);
     makeQuery(this, Q_LocalizaColuna, QStringLiteral("Q_LocalizaColuna"), DataStatements::localizaColuna());
 }
 
@@ -117,40 +108,26 @@ void TDMTelemarketing::setupItems()
                        DataStatements::itemNeverWritten());
     Q_TempItemPedido.setSQL(DataStatements::tempItemPedido());
     addItemQueryMasks(Q_TempItemPedido);
-    Q_TempItemPedido.BeforeOpen = [this](TDataSet &dataSet) {
-        if (AttendanceDataHandlers *screen = attendanceServed())
-            screen->Q_TempItemPedidoBeforeOpen(dataSet);
-    };
-    Q_TempItemPedido.AfterScroll = [this](TDataSet &dataSet) {
-        if (AttendanceDataHandlers *screen = attendanceServed())
-            screen->Q_TempItemPedidoAfterScroll(dataSet);
-    };
+    Q_TempItemPedido.BeforeOpen = forwarder(&AttendanceDataHandlers::Q_TempItemPedidoBeforeOpen);
+    Q_TempItemPedido.AfterScroll = forwarder(&AttendanceDataHandlers::Q_TempItemPedidoAfterScroll);
     CDS_TempItemPedido.AfterOpen = [this](TDataSet &dataSet) {
         setItemMasks(dataSet);
         setDisplayFormats(dataSet, {"QTDE_ULTIMA_COMPRA"}, QStringLiteral(",0.00"));
         setRequired(dataSet, {"FORMA_EXPEDICAO_PADRAO"});
-        if (AttendanceDataHandlers *screen = attendanceServed())
-            screen->CDS_TempItemPedidoAfterOpen(dataSet);
+        forward(&AttendanceDataHandlers::CDS_TempItemPedidoAfterOpen, dataSet);
     };
     CDS_TempItemPedido.AfterInsert = &setItemDefaults;
     // The item price and credit rules run before every post while the
     // attendance screen is served: with each post applied at once, a
     // "changes pending" condition would never let them run.
-    CDS_TempItemPedido.BeforePost = [this](TDataSet &dataSet) {
-        if (AttendanceDataHandlers *screen = attendanceServed())
-            screen->CDS_TempItemPedidoBeforePost(dataSet);
-    };
+    CDS_TempItemPedido.BeforePost = forwarder(&AttendanceDataHandlers::CDS_TempItemPedidoBeforePost);
     CDS_TempItemPedido.AfterPost = [this](TDataSet &dataSet) {
         if (CDS_TempItemPedido.ChangeCount() == 0)
             return;
         CDS_TempItemPedido.ApplyUpdates(-1);
-        if (AttendanceDataHandlers *screen = attendanceServed())
-            screen->CDS_TempItemPedidoAfterPost(dataSet);
+        forward(&AttendanceDataHandlers::CDS_TempItemPedidoAfterPost, dataSet);
     };
-    CDS_TempItemPedido.AfterScroll = [this](TDataSet &dataSet) {
-        if (AttendanceDataHandlers *screen = attendanceServed())
-            screen->CDS_TempItemPedidoAfterScroll(dataSet);
-    };
+    CDS_TempItemPedido.AfterScroll = forwarder(&AttendanceDataHandlers::CDS_TempItemPedidoAfterScroll);
 
     makeUpdatableChain(this, {Q_ItemPedidoEdicao, DSP_ItemPedidoEdicao, CDS_ItemPedidoEdicao, DTS_ItemPedidoEdicao},
                        QStringLiteral("ItemPedidoEdicao"), QStringLiteral("DTS_ItemPedidoEdicao"),
@@ -172,14 +149,8 @@ void TDMTelemarketing::setupItems()
         dataSet.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).setValue(ProximoSequencial("VORIX_VEN.SQ_ITEM_PEDIDO"));
         setItemDefaults(dataSet);
     };
-    CDS_ItemPedidoEdicao.BeforePost = [this](TDataSet &dataSet) {
-        if (AttendanceDataHandlers *screen = attendanceServed())
-            screen->CDS_ItemPedidoEdicaoBeforePost(dataSet);
-    };
-    CDS_ItemPedidoEdicao.BeforeDelete = [this](TDataSet &dataSet) {
-        if (AttendanceDataHandlers *screen = attendanceServed())
-            screen->CDS_ItemPedidoEdicaoBeforeDelete(dataSet);
-    };
+    CDS_ItemPedidoEdicao.BeforePost = forwarder(&AttendanceDataHandlers::CDS_ItemPedidoEdicaoBeforePost);
+    CDS_ItemPedidoEdicao.BeforeDelete = forwarder(&AttendanceDataHandlers::CDS_ItemPedidoEdicaoBeforeDelete);
 
     makeQuery(this, Q_ItemPedido, QStringLiteral("Q_ItemPedido"), DataStatements::itemPedido());
     makeQuery(this, Q_ValorTotalPedido, QStringLiteral("Q_ValorTotalPedido"), DataStatements::valorTotalPedido());
@@ -197,6 +168,28 @@ ProfileDataHandlers *TDMTelemarketing::profileServed() const
     if (g_atual != this)
         return nullptr;
     return dynamic_cast<ProfileDataHandlers *>(m_creator);
+}
+
+void TDMTelemarketing::forward(AttendanceHandler handler, TDataSet &dataSet) const
+{
+    if (AttendanceDataHandlers *screen = attendanceServed())
+        (screen->*handler)(dataSet);
+}
+
+void TDMTelemarketing::forward(ProfileHandler handler, TDataSet &dataSet) const
+{
+    if (ProfileDataHandlers *screen = profileServed())
+        (screen->*handler)(dataSet);
+}
+
+TDataSet::Event TDMTelemarketing::forwarder(AttendanceHandler handler) const
+{
+    return [this, handler](TDataSet &dataSet) { forward(handler, dataSet); };
+}
+
+TDataSet::Event TDMTelemarketing::forwarder(ProfileHandler handler) const
+{
+    return [this, handler](TDataSet &dataSet) { forward(handler, dataSet); };
 }
 
 TDataSet *TDMTelemarketing::dataSet(const QString &name) const

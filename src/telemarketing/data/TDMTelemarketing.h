@@ -7,14 +7,13 @@
 #include "telemarketing/data/CommercialLookups.h"
 #include "telemarketing/data/CustomerCredit.h"
 #include "telemarketing/data/CustomerPurchases.h"
+#include "telemarketing/data/DataModuleScreens.h"
 #include "telemarketing/data/PriceLookups.h"
 
 #include <QObject>
 
 namespace vorix {
 
-class AttendanceDataHandlers;
-class ProfileDataHandlers;
 
 // The telemarketing data module: the order, item, price and customer
 // datasets the order-taking screens share. One instance at a time is the
@@ -38,6 +37,15 @@ public:
     // The customer profile when it created this instance and the instance is
     // the one in use, else null.
     ProfileDataHandlers *profileServed() const;
+
+    // Runs the served screen's handler of the same name, when that screen is served.
+    using AttendanceHandler = void (AttendanceDataHandlers::*)(TDataSet &);
+    using ProfileHandler = void (ProfileDataHandlers::*)(TDataSet &);
+    void forward(AttendanceHandler handler, TDataSet &dataSet) const;
+    void forward(ProfileHandler handler, TDataSet &dataSet) const;
+    // An event that only forwards.
+    TDataSet::Event forwarder(AttendanceHandler handler) const;
+    TDataSet::Event forwarder(ProfileHandler handler) const;
 
     // A dataset of the module by its name (Q_Pedido, CDS_Pedido...), or null.
     TDataSet *dataSet(const QString &name) const;

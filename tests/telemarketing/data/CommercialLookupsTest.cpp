@@ -23,14 +23,6 @@
 using namespace vorix;
 
 namespace {
-QVariant scalar(const QString &sql)
-{
-    QSqlQuery query(erpTestDatabase().superuser());
-    if (!query.exec(sql) || !query.next())
-        return QVariant();
-    return query.value(0);
-}
-
 // Customers: A (9101) with tables, categories and species of its own; B (9102)
 // with none; the matrix M (9103) of a network and its store F (9104).
 // Representatives R (9201) with tables, categories and species, S (9202) with none.
@@ -569,7 +561,7 @@ TEST_P(DemoLookups, ReturnRowsForMcostasCustomers)
     for (const auto &[param, value] : c.params)
         dataSet->Params().ParamByName(QString::fromLatin1(param)) = value;
     if (c.customerWith) {
-        const QVariant customer = scalar(QStringLiteral(
+        const QVariant customer = erpTestDatabase().scalar(QStringLiteral(
             "SELECT min(cr.codigo_cliente) FROM vorix_fin.cliente_representante cr"
             " WHERE cr.codigo_representante = 101 AND cr.data_exclusao IS NULL AND ") + QString::fromLatin1(c.customerWith));
         ASSERT_FALSE(customer.isNull()) << "no customer of MCOSTA " << c.customerWith;
@@ -622,7 +614,7 @@ TEST_F(CommercialLookupsTest, DemoAgentGetsPriceTablesAndACategory)
 {
     ScriptedMessages messages;
     const double customer =
-        scalar(QStringLiteral("SELECT min(codigo_cliente) FROM vorix_fin.cliente_representante WHERE codigo_representante = 101"))
+        erpTestDatabase().scalar(QStringLiteral("SELECT min(codigo_cliente) FROM vorix_fin.cliente_representante WHERE codigo_representante = 101"))
             .toDouble();
     module.ConsultaTabelaPreco(customer, 101, 1, 1, 0);
     EXPECT_GT(module.cds_tabelapreco.RecordCount(), 0);

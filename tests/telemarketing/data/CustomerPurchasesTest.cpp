@@ -14,15 +14,6 @@
 using namespace vorix;
 
 namespace {
-
-QVariant scalar(const QString &sql)
-{
-    QSqlQuery query(erpTestDatabase().superuser());
-    if (!query.exec(sql) || !query.next())
-        return QVariant();
-    return query.value(0);
-}
-
 // Customer 9100001 buys from agent 101 (employee MCOSTA) with a charge species
 // whose minimum order is 100; customer 9100002 only feeds the order limit.
 // Products: A unit of 2 kg; B box of 10 kg priced by the kilo; C sold by
@@ -307,9 +298,9 @@ TEST_F(CustomerPurchasesTest, AChangedOrderColumnIsWrittenToThatOrderOnly)
 
     EXPECT_EQ(refused, QStringList());
     EXPECT_EQ(rows.ChangeCount(), 0) << "written right after the post";
-    EXPECT_EQ(scalar(QStringLiteral("SELECT observacao FROM vorix_ven.pedido WHERE sequencial_pedido = 9300001")).toString(),
+    EXPECT_EQ(erpTestDatabase().scalar(QStringLiteral("SELECT observacao FROM vorix_ven.pedido WHERE sequencial_pedido = 9300001")).toString(),
               QStringLiteral("entregar pela manhã"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM vorix_ven.pedido WHERE codigo_cliente = 9100001"
+    EXPECT_EQ(erpTestDatabase().scalar(QStringLiteral("SELECT count(*) FROM vorix_ven.pedido WHERE codigo_cliente = 9100001"
                                     " AND observacao = 'X'")).toInt(),
               11);
 }
@@ -361,7 +352,7 @@ TEST_F(CustomerPurchasesTest, OrderCustomersAreTheCustomerAndOnlyForAnOrderEvery
         rows.Open();
     };
     open("N", "S");
-    EXPECT_EQ(rows.RecordCount(), scalar(QStringLiteral("SELECT count(*) FROM vorix_fin.cliente")).toInt());
+    EXPECT_EQ(rows.RecordCount(), erpTestDatabase().scalar(QStringLiteral("SELECT count(*) FROM vorix_fin.cliente")).toInt());
     rows.First();
     EXPECT_EQ(rows.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(), 9100001);
     EXPECT_EQ(rows.FieldByName(QStringLiteral("ORDEM")).AsInteger(), 0);

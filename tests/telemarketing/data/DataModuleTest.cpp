@@ -13,15 +13,6 @@
 
 using namespace vorix;
 
-namespace {
-QVariant scalar(const QString &sql)
-{
-    QSqlQuery query(erpTestDatabase().superuser());
-    if (!query.exec(sql) || !query.next())
-        return QVariant();
-    return query.value(0);
-}
-} // namespace
 
 class OrderHeaders : public ::testing::Test {
 protected:
@@ -54,11 +45,11 @@ protected:
     void open(double pedido, double cliente = 0)
     {
         const QVariant customer = cliente ? QVariant(cliente)
-                                          : scalar(QStringLiteral("SELECT codigo_cliente FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001"));
+                                          : erpTestDatabase().scalar(QStringLiteral("SELECT codigo_cliente FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001"));
         module.CDS_Pedido.Close();
         module.CDS_Pedido.Params().ParamByName(QStringLiteral("CODIGO_CLIENTE")) = customer.toDouble();
         module.CDS_Pedido.Params().ParamByName(QStringLiteral("CODIGO_EMPRESA")) =
-            scalar(QStringLiteral("SELECT codigo_empresa FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001")).toDouble();
+            erpTestDatabase().scalar(QStringLiteral("SELECT codigo_empresa FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001")).toDouble();
         module.CDS_Pedido.Params().ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")) = pedido;
         module.CDS_Pedido.Open();
     }
@@ -90,8 +81,8 @@ TEST_F(OrderHeaders, AnOrderWithoutItemsHasZeroTotals)
 TEST_F(OrderHeaders, ZeroSelectsEveryOrderOfTheCustomerAndAnotherCustomersNumberNothing)
 {
     open(0);
-    const double customer = scalar(QStringLiteral("SELECT codigo_cliente FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001")).toDouble();
-    const int orders = scalar(QStringLiteral("SELECT count(*) FROM vorix_ven.pedido p WHERE p.codigo_cliente = %1 AND"
+    const double customer = erpTestDatabase().scalar(QStringLiteral("SELECT codigo_cliente FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001")).toDouble();
+    const int orders = erpTestDatabase().scalar(QStringLiteral("SELECT count(*) FROM vorix_ven.pedido p WHERE p.codigo_cliente = %1 AND"
                                              " p.codigo_empresa = (SELECT codigo_empresa FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001)")
                                   .arg(customer, 0, 'f', 0))
                            .toInt();
@@ -111,8 +102,8 @@ TEST_F(OrderHeaders, ColumnsNeverWrittenStayAsTheDatabaseHasThem)
     module.CDS_Pedido.FieldByName(QStringLiteral("VALOR_TOTAL")).setValue(1.0);
     module.CDS_Pedido.Post();
     EXPECT_EQ(module.CDS_Pedido.ApplyUpdates(0), 0) << module.CDS_Pedido.lastApplyError().toStdString();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT comissao FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001")).toDouble(), 1.5);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT observacao FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001")).toString(),
+    EXPECT_EQ(erpTestDatabase().scalar(QStringLiteral("SELECT comissao FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001")).toDouble(), 1.5);
+    EXPECT_EQ(erpTestDatabase().scalar(QStringLiteral("SELECT observacao FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001")).toString(),
               QStringLiteral("entregar cedo"));
 }
 
@@ -146,9 +137,9 @@ TEST_F(OrderHeaders, TheOwningAttendanceScreenChecksEveryPostWhichIsWrittenAtOnc
     TDMTelemarketing owned(&screen);
     TDMTelemarketing::setAtual(&owned);
     owned.CDS_Pedido.Params().ParamByName(QStringLiteral("CODIGO_CLIENTE")) =
-        scalar(QStringLiteral("SELECT codigo_cliente FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001")).toDouble();
+        erpTestDatabase().scalar(QStringLiteral("SELECT codigo_cliente FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001")).toDouble();
     owned.CDS_Pedido.Params().ParamByName(QStringLiteral("CODIGO_EMPRESA")) =
-        scalar(QStringLiteral("SELECT codigo_empresa FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001")).toDouble();
+        erpTestDatabase().scalar(QStringLiteral("SELECT codigo_empresa FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001")).toDouble();
     owned.CDS_Pedido.Params().ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")) = 7000001.0;
     owned.CDS_Pedido.Open();
 
@@ -160,7 +151,7 @@ TEST_F(OrderHeaders, TheOwningAttendanceScreenChecksEveryPostWhichIsWrittenAtOnc
     owned.CDS_Pedido.Post();
     EXPECT_EQ(screen.checks, 2);
     EXPECT_EQ(owned.CDS_Pedido.ChangeCount(), 0) << "written right after the post";
-    EXPECT_EQ(scalar(QStringLiteral("SELECT observacao FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001")).toString(),
+    EXPECT_EQ(erpTestDatabase().scalar(QStringLiteral("SELECT observacao FROM vorix_ven.pedido WHERE sequencial_pedido = 7000001")).toString(),
               QStringLiteral("aceito"));
 
     // An instance that is not the one in use serves no screen.
@@ -197,7 +188,7 @@ TEST_F(OrderHeaders, DistributionListsEveryItemAndWritesOnlyStoresAndQuantities)
     rows.FieldByName(QStringLiteral("TOTAL_DISTRIBUIDO")).setValue(99.0);
     rows.Post();
     EXPECT_EQ(rows.ChangeCount(), 0);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT quantidade_3 FROM vorix_ven.pedido_distribuicao_rede"
+    EXPECT_EQ(erpTestDatabase().scalar(QStringLiteral("SELECT quantidade_3 FROM vorix_ven.pedido_distribuicao_rede"
                                     " WHERE id_pedido_distribuicao_rede = 7000001")).toDouble(), 4);
 
     // The store columns of the order, in column order.

@@ -15,14 +15,6 @@
 using namespace vorix;
 
 namespace {
-QVariant scalar(const QString &sql)
-{
-    QSqlQuery query(erpTestDatabase().superuser());
-    if (!query.exec(sql) || !query.next())
-        return QVariant();
-    return query.value(0);
-}
-
 // Product 1 is sold by the unit and weighed in kilos (2,5 kg a unit), 2 by
 // weight (2,5 kg on average), 4 by the box; 3 has no stock in company 1.
 void buildProducts()
@@ -54,7 +46,7 @@ void stage(double product, const char *unit, double quantity, double price, cons
 
 double factor(double table, double product, double quantity)
 {
-    return scalar(QStringLiteral("SELECT vorix_ven.pkg_item_preco__calcula_fator(%1, %2, %3)")
+    return erpTestDatabase().scalar(QStringLiteral("SELECT vorix_ven.pkg_item_preco__calcula_fator(%1, %2, %3)")
                       .arg(table)
                       .arg(product)
                       .arg(quantity))
@@ -318,7 +310,7 @@ TEST_F(ExistingItems, ValuesFactorsAndTotalsByKindShippingAndLabel)
 {
     open();
     ASSERT_EQ(module.CDS_ItemPedidoEdicao.RecordCount(), 5);
-    const double table = scalar(QStringLiteral("SELECT sequencial_tabela_preco FROM vorix_ven.pedido WHERE sequencial_pedido = 7100001")).toDouble();
+    const double table = erpTestDatabase().scalar(QStringLiteral("SELECT sequencial_tabela_preco FROM vorix_ven.pedido WHERE sequencial_pedido = 7100001")).toDouble();
     const struct {
         double item;
         QVariant value;
@@ -368,7 +360,7 @@ TEST_F(ExistingItems, AChangeIsWrittenByKeyAndLeavesTheNeverWrittenColumns)
     module.CDS_ItemPedidoEdicao.FieldByName(QStringLiteral("VALOR_UNITARIO_TABELA")).setValue(99.0);
     module.CDS_ItemPedidoEdicao.Post();
     EXPECT_EQ(module.CDS_ItemPedidoEdicao.ChangeCount(), 0);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT quantidade || ' ' || valor_unitario_tabela || ' ' || observacao"
+    EXPECT_EQ(erpTestDatabase().scalar(QStringLiteral("SELECT quantidade || ' ' || valor_unitario_tabela || ' ' || observacao"
                                     " FROM vorix_ven.item_pedido WHERE sequencial_item_pedido = 7100012")).toString(),
               QStringLiteral("6.000 7.0000 mudou"));
 }
@@ -376,7 +368,7 @@ TEST_F(ExistingItems, AChangeIsWrittenByKeyAndLeavesTheNeverWrittenColumns)
 TEST_F(ExistingItems, ANewItemTakesTheNextItemNumberAndTheDefaults)
 {
     open();
-    const double before = scalar(QStringLiteral("SELECT last_value FROM vorix_ven.sq_item_pedido")).toDouble();
+    const double before = erpTestDatabase().scalar(QStringLiteral("SELECT last_value FROM vorix_ven.sq_item_pedido")).toDouble();
     TClientDataSet &items = module.CDS_ItemPedidoEdicao;
     items.Insert();
     EXPECT_GT(items.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat(), before);
@@ -388,6 +380,6 @@ TEST_F(ExistingItems, ANewItemTakesTheNextItemNumberAndTheDefaults)
     items.FieldByName(QStringLiteral("VALOR_UNITARIO")).setValue(7.5);
     items.Post();
     EXPECT_EQ(items.ChangeCount(), 0) << items.lastApplyError().toStdString();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM vorix_ven.item_pedido WHERE sequencial_pedido = 7100001"
+    EXPECT_EQ(erpTestDatabase().scalar(QStringLiteral("SELECT count(*) FROM vorix_ven.item_pedido WHERE sequencial_pedido = 7100001"
                                     " AND tipo_acrescimo_desconto = 'DV'")).toInt(), 1);
 }

@@ -33,13 +33,6 @@ const double kTabelaPorFaixa = 99533;
 const double kCampanha = 99531;
 const double kCampanhaVencida = 99532;
 
-QVariant scalar(const QString &sql)
-{
-    QSqlQuery query(erpTestDatabase().superuser());
-    if (!query.exec(sql) || !query.next())
-        return QVariant();
-    return query.value(0);
-}
 
 // The customer of the fixture's orders, chosen before they exist.
 double g_cliente = 0;
@@ -47,7 +40,7 @@ double g_cliente = 0;
 void createFixture()
 {
     erpTestDatabase().pinClock(QDateTime(QDate(2026, 3, 11), QTime(10, 0)));
-    g_cliente = scalar(QStringLiteral("SELECT min(c.codigo_cliente) FROM vorix_fin.cliente c WHERE NOT EXISTS"
+    g_cliente = erpTestDatabase().scalar(QStringLiteral("SELECT min(c.codigo_cliente) FROM vorix_fin.cliente c WHERE NOT EXISTS"
                                       " (SELECT 1 FROM vorix_ven.pedido p"
                                       "   WHERE p.codigo_cliente = c.codigo_cliente AND p.codigo_empresa = 1)"))
                     .toDouble();

@@ -12,14 +12,6 @@
 using namespace vorix;
 
 namespace {
-QVariant scalar(const QString &sql)
-{
-    QSqlQuery query(erpTestDatabase().superuser());
-    if (!query.exec(sql) || !query.next())
-        return QVariant();
-    return query.value(0);
-}
-
 // An order of the demo agent MCOSTA with the registers of an existing order.
 struct OrderCase {
     const char *description;
@@ -41,7 +33,7 @@ protected:
     {
         const OrderCase &c = GetParam();
         const QString order = QStringLiteral("8000001");
-        const QVariant model = scalar(QStringLiteral(
+        const QVariant model = erpTestDatabase().scalar(QStringLiteral(
             "SELECT sequencial_pedido FROM vorix_ven.pedido p WHERE EXISTS (SELECT 1 FROM vorix_ven.condicao_pagamento x"
             " WHERE x.sequencial_condicao_pagamento = p.sequencial_condicao_pagamento) ORDER BY 1 LIMIT 1"));
         ASSERT_TRUE(model.isValid()) << "the demo has orders with registers";
