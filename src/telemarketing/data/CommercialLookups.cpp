@@ -62,34 +62,26 @@ void CommercialLookups::setupCommercialLookups(TDMTelemarketing &module)
     makeQuery(owner, Q_UltimoPedido, QStringLiteral("Q_UltimoPedido"), ultimoPedido());
 
     makeReadOnlyChain(owner, {Q_CondicaoPagamento, DSP_CondicaoPagamento, CDS_CondicaoPagamento, DS_CondicaoPagamento},
-                      QStringLiteral("Q_CondicaoPagamento"), QStringLiteral("DSP_CondicaoPagamento"),
-                      QStringLiteral("CDS_CondicaoPagamento"), QStringLiteral("DS_CondicaoPagamento"));
-    Q_CondicaoPagamento.setSQL(condicaoPagamento());
+                      QStringLiteral("CondicaoPagamento"), QStringLiteral("DS_CondicaoPagamento"), condicaoPagamento());
 
-    makeReadOnlyChain(owner, {Q_Categoria, DSP_Categoria, CDS_Categoria, DTS_Categoria}, QStringLiteral("Q_Categoria"),
-                      QStringLiteral("DSP_Categoria"), QStringLiteral("CDS_Categoria"), QStringLiteral("DTS_Categoria"));
-    Q_Categoria.setSQL(categoriasCallCenter());
+    makeReadOnlyChain(owner, {Q_Categoria, DSP_Categoria, CDS_Categoria, DTS_Categoria},
+                      QStringLiteral("Categoria"), QStringLiteral("DTS_Categoria"), categoriasCallCenter());
     makeQuery(owner, Q_Categoria_Limite, QStringLiteral("Q_Categoria_Limite"), categoriaLimite());
 
-    makeReadOnlyChain(owner, {Q_Cobranca, DSP_Cobranca, CDS_Cobranca, DTS_Cobranca}, QStringLiteral("Q_Cobranca"),
-                      QStringLiteral("DSP_Cobranca"), QStringLiteral("CDS_Cobranca"), QStringLiteral("DTS_Cobranca"));
-    Q_Cobranca.setSQL(cobranca());
+    makeReadOnlyChain(owner, {Q_Cobranca, DSP_Cobranca, CDS_Cobranca, DTS_Cobranca},
+                      QStringLiteral("Cobranca"), QStringLiteral("DTS_Cobranca"), cobranca());
     CDS_Cobranca.AfterOpen = [](TDataSet &dataSet) { dataSet.FieldByName(QStringLiteral("DESCRICAO")).setRequired(true); };
     makeQuery(owner, Q_EspecieCobranca, QStringLiteral("Q_EspecieCobranca"), especieCobranca());
 
     makeReadOnlyChain(owner, {Q_ModalidadePadrao, DSP_ModalidadePadrao, CDS_ModalidadePadrao, DTS_ModalidadePadrao},
-                      QStringLiteral("Q_ModalidadePadrao"), QStringLiteral("DSP_ModalidadePadrao"),
-                      QStringLiteral("CDS_ModalidadePadrao"), QStringLiteral("DTS_ModalidadePadrao"));
-    Q_ModalidadePadrao.setSQL(modalidadePadrao());
+                      QStringLiteral("ModalidadePadrao"), QStringLiteral("DTS_ModalidadePadrao"), modalidadePadrao());
 
     makeReadOnlyChain(owner, {Q_Campanha, DTS_Campanha, CDS_Campanha, DS_Campanha}, QStringLiteral("Q_Campanha"),
                       QStringLiteral("DTS_Campanha"), QStringLiteral("CDS_Campanha"), QStringLiteral("DS_Campanha"));
     Q_Campanha.setSQL(campanha());
 
     makeReadOnlyChain(owner, {Q_AcordoComercial, DSP_AcordoComercial, CDS_AcordoComercial, DTS_AcordoComercial},
-                      QStringLiteral("Q_AcordoComercial"), QStringLiteral("DSP_AcordoComercial"),
-                      QStringLiteral("CDS_AcordoComercial"), QStringLiteral("DTS_AcordoComercial"));
-    Q_AcordoComercial.setSQL(acordoComercial());
+                      QStringLiteral("AcordoComercial"), QStringLiteral("DTS_AcordoComercial"), acordoComercial());
 
     makeQuery(owner, Q_ParametrosVendas, QStringLiteral("Q_ParametrosVendas"), parametrosVendas());
     makeQuery(owner, Q_ParametroVenda, QStringLiteral("Q_ParametroVenda"), parametroVenda());

@@ -11,15 +11,6 @@ namespace {
 const QString kMoney = QStringLiteral("#,###,###,##0.00");
 const QString kAmount = QStringLiteral("##,###,##0.00");
 
-// A read-only chain named Q_name, DSP_name, CDS_name and sourceName.
-void makeChain(TDMTelemarketing &module, const DataChain &chain, const QString &name, const QString &sourceName,
-               const QString &sql)
-{
-    makeReadOnlyChain(&module, chain, QStringLiteral("Q_") + name, QStringLiteral("DSP_") + name,
-                      QStringLiteral("CDS_") + name, sourceName);
-    chain.query.setSQL(sql);
-}
-
 void setLimitMasks(TDataSet &dataSet)
 {
     setDisplayFormats(dataSet, {"LIMITE_CREDITO", "LIMITE_PEDIDO", "LIMITE_DEBITO", "SALDO", "PEDIDOS_PENDENTES"}, kMoney);
@@ -28,35 +19,35 @@ void setLimitMasks(TDataSet &dataSet)
 
 void CustomerCredit::setupCustomerCredit(TDMTelemarketing &module)
 {
-    makeChain(module, {Q_Cliente, DSP_Cliente, CDS_Cliente, DsCliente}, QStringLiteral("Cliente"),
+    makeReadOnlyChain(&module, {Q_Cliente, DSP_Cliente, CDS_Cliente, DsCliente}, QStringLiteral("Cliente"),
               QStringLiteral("DsCliente"), CreditStatements::cliente());
     CDS_Cliente.AfterOpen = module.forwarder(&ProfileDataHandlers::CDS_ClienteAfterOpen);
 
-    makeChain(module, {Q_Financeiro, DSP_Financeiro, CDS_Financeiro, DTS_Financeiro}, QStringLiteral("Financeiro"),
+    makeReadOnlyChain(&module, {Q_Financeiro, DSP_Financeiro, CDS_Financeiro, DTS_Financeiro}, QStringLiteral("Financeiro"),
               QStringLiteral("DTS_Financeiro"), CreditStatements::financeiro());
     CDS_Financeiro.AfterOpen = [&module](TDataSet &dataSet) {
         setLimitMasks(dataSet);
         module.forward(&ProfileDataHandlers::CDS_FinanceiroAfterOpen, dataSet);
     };
 
-    makeChain(module, {Q_FinanceiroRede, DSP_FinanceiroRede, CDS_FinanceiroRede, DTS_FinanceiroRede},
+    makeReadOnlyChain(&module, {Q_FinanceiroRede, DSP_FinanceiroRede, CDS_FinanceiroRede, DTS_FinanceiroRede},
               QStringLiteral("FinanceiroRede"), QStringLiteral("DTS_FinanceiroRede"), CreditStatements::financeiroRede());
     CDS_FinanceiroRede.AfterOpen = [&module](TDataSet &dataSet) {
         setLimitMasks(dataSet);
         module.forward(&ProfileDataHandlers::CDS_FinanceiroRedeAfterOpen, dataSet);
     };
 
-    makeChain(module, {Q_Credito_Cliente, DSP_Credito_Cliente, CDS_Credito_Cliente, DTS_Credito_Cliente},
+    makeReadOnlyChain(&module, {Q_Credito_Cliente, DSP_Credito_Cliente, CDS_Credito_Cliente, DTS_Credito_Cliente},
               QStringLiteral("Credito_Cliente"), QStringLiteral("DTS_Credito_Cliente"), CreditStatements::creditoCliente());
     CDS_Credito_Cliente.AfterOpen = setLimitMasks;
-    makeChain(module, {Q_Credito_Rede, DSP_Credito_Rede, CDS_Credito_Rede, DTS_Credito_Rede}, QStringLiteral("Credito_Rede"),
+    makeReadOnlyChain(&module, {Q_Credito_Rede, DSP_Credito_Rede, CDS_Credito_Rede, DTS_Credito_Rede}, QStringLiteral("Credito_Rede"),
               QStringLiteral("DTS_Credito_Rede"), CreditStatements::creditoRede());
     CDS_Credito_Rede.AfterOpen = setLimitMasks;
 
     makeQuery(&module, Q_LimiteCliente, QStringLiteral("Q_LimiteCliente"), CreditStatements::limiteCliente());
     makeQuery(&module, Q_MatrizFilial, QStringLiteral("Q_MatrizFilial"), CreditStatements::matrizFilial());
 
-    makeChain(module, {Q_DadosCredito, DSP_DadosCredito, CDS_DadosCredito, DsDadosCredito}, QStringLiteral("DadosCredito"),
+    makeReadOnlyChain(&module, {Q_DadosCredito, DSP_DadosCredito, CDS_DadosCredito, DsDadosCredito}, QStringLiteral("DadosCredito"),
               QStringLiteral("DsDadosCredito"), CreditStatements::dadosCredito());
     CDS_DadosCredito.AfterOpen = [](TDataSet &dataSet) {
         setDisplayFormats(dataSet, {"LIMITE_CREDITO", "VENCIDO", "VINCENDO", "A_VENCER", "LIMITE_DISPONIVEL", "ULTIMA_COMPRA",
@@ -65,12 +56,12 @@ void CustomerCredit::setupCustomerCredit(TDMTelemarketing &module)
         setDisplayFormats(dataSet, {"MEDIA_DIAS_ATRASO"}, QStringLiteral("##,###,##0.##"));
     };
 
-    makeChain(module, {Q_Bloqueio, DSP_Bloqueio, CDS_Bloqueio, DS_Bloqueio}, QStringLiteral("Bloqueio"),
+    makeReadOnlyChain(&module, {Q_Bloqueio, DSP_Bloqueio, CDS_Bloqueio, DS_Bloqueio}, QStringLiteral("Bloqueio"),
               QStringLiteral("DS_Bloqueio"), CreditStatements::bloqueio());
-    makeChain(module, {Q_Ocorrencias, DSP_Ocorrencias, CDS_Ocorrencias, DS_Ocorrencias}, QStringLiteral("Ocorrencias"),
+    makeReadOnlyChain(&module, {Q_Ocorrencias, DSP_Ocorrencias, CDS_Ocorrencias, DS_Ocorrencias}, QStringLiteral("Ocorrencias"),
               QStringLiteral("DS_Ocorrencias"), CreditStatements::ocorrencias());
 
-    makeChain(module, {Q_TitulosReceber, DSP_TitulosReceber, CDS_TitulosReceber, DTS_TitulosReceber},
+    makeReadOnlyChain(&module, {Q_TitulosReceber, DSP_TitulosReceber, CDS_TitulosReceber, DTS_TitulosReceber},
               QStringLiteral("TitulosReceber"), QStringLiteral("DTS_TitulosReceber"), CreditStatements::titulosReceber());
     CDS_TitulosReceber.AfterOpen = [](TDataSet &dataSet) {
         setDisplayFormats(dataSet, {"VALOR", "VALOR_TOTAL_TITULO", "VALOR_RECEBIDO", "VALOR_ATUALIZADO", "TOTAL_ABERTO"},
@@ -78,7 +69,7 @@ void CustomerCredit::setupCustomerCredit(TDMTelemarketing &module)
         setDisplayFormats(dataSet, {"QUANTIDADE_TITULO"}, QStringLiteral("##,###,##0"));
     };
 
-    makeChain(module, {Q_BO, DSP_BO, CDS_BO, DS_BO}, QStringLiteral("BO"), QStringLiteral("DS_BO"), CreditStatements::bo());
+    makeReadOnlyChain(&module, {Q_BO, DSP_BO, CDS_BO, DS_BO}, QStringLiteral("BO"), QStringLiteral("DS_BO"), CreditStatements::bo());
     CDS_BO.AfterOpen = [](TDataSet &dataSet) { setDisplayFormats(dataSet, {"PESO"}, QStringLiteral("###,###0.0")); };
 
     // This chain's provider carries the DTS_ prefix.

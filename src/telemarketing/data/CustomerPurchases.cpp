@@ -48,19 +48,16 @@ void CustomerPurchases::setupLatestPurchases(TDMTelemarketing &module)
 
 void CustomerPurchases::setupCustomerLists(TDMTelemarketing &module)
 {
-    makeReadOnlyChain(&module, {Q_Agente, DSP_Agente, CDS_Agente, DTS_Agente}, QStringLiteral("Q_Agente"),
-                      QStringLiteral("DSP_Agente"), QStringLiteral("CDS_Agente"), QStringLiteral("DTS_Agente"));
-    Q_Agente.setSQL(PurchaseStatements::agente());
+    makeReadOnlyChain(&module, {Q_Agente, DSP_Agente, CDS_Agente, DTS_Agente},
+                      QStringLiteral("Agente"), QStringLiteral("DTS_Agente"), PurchaseStatements::agente());
 
     makeReadOnlyChain(&module, {Q_ClientePedido, DSP_ClientePedido, CDS_ClientePedido, DTS_ClientePedido},
-                      QStringLiteral("Q_ClientePedido"), QStringLiteral("DSP_ClientePedido"),
-                      QStringLiteral("CDS_ClientePedido"), QStringLiteral("DTS_ClientePedido"));
-    Q_ClientePedido.setSQL(PurchaseStatements::clientePedido());
+                      QStringLiteral("ClientePedido"), QStringLiteral("DTS_ClientePedido"),
+                      PurchaseStatements::clientePedido());
 
     makeReadOnlyChain(&module, {Q_LocalEntrega, DSP_LocalEntrega, CDS_LocalEntrega, DTS_LocalEntrega},
-                      QStringLiteral("Q_LocalEntrega"), QStringLiteral("DSP_LocalEntrega"),
-                      QStringLiteral("CDS_LocalEntrega"), QStringLiteral("DTS_LocalEntrega"));
-    Q_LocalEntrega.setSQL(PurchaseStatements::localEntrega());
+                      QStringLiteral("LocalEntrega"), QStringLiteral("DTS_LocalEntrega"),
+                      PurchaseStatements::localEntrega());
     // A place chosen on the order must be one of the list.
     Q_LocalEntrega.AfterOpen = [](TDataSet &dataSet) {
         dataSet.FieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")).setRequired(true);

@@ -23,6 +23,14 @@ void makeReadOnlyChain(QObject *owner, const DataChain &chain, const QString &qu
         member->setParent(owner);
 }
 
+void makeReadOnlyChain(QObject *owner, const DataChain &chain, const QString &name, const QString &sourceName,
+                       const QString &sql)
+{
+    makeReadOnlyChain(owner, chain, QStringLiteral("Q_") + name, QStringLiteral("DSP_") + name,
+                      QStringLiteral("CDS_") + name, sourceName);
+    chain.query.setSQL(sql);
+}
+
 void makeUpdatableChain(QObject *owner, const DataChain &chain, const QString &name, const QString &sourceName,
                         const QString &table, const QString &key, const QStringList &neverWritten)
 {

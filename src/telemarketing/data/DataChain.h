@@ -28,6 +28,10 @@ struct DataChain {
 void makeReadOnlyChain(QObject *owner, const DataChain &chain, const QString &queryName, const QString &providerName,
                        const QString &clientName, const QString &sourceName);
 
+// A read-only chain named Q_name, DSP_name, CDS_name and sourceName, on sql.
+void makeReadOnlyChain(QObject *owner, const DataChain &chain, const QString &name, const QString &sourceName,
+                       const QString &sql);
+
 // Names and links an updatable chain (Q_name, DSP_name, CDS_name, the source
 // named sourceName) writing back to table: on open of the query the key field
 // alone locates rows and the neverWritten fields are left out; every post and

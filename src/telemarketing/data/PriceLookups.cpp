@@ -10,9 +10,8 @@ namespace vorix {
 void PriceLookups::setupPriceLookups(TDMTelemarketing &module)
 {
     makeReadOnlyChain(&module, {Q_ConsultaPrecos, DSP_ConsultaPrecos, CDS_ConsultaPrecos, DTS_ConsultaPrecos},
-                      QStringLiteral("Q_ConsultaPrecos"), QStringLiteral("DSP_ConsultaPrecos"),
-                      QStringLiteral("CDS_ConsultaPrecos"), QStringLiteral("DTS_ConsultaPrecos"));
-    Q_ConsultaPrecos.setSQL(PriceStatements::consultaPrecos());
+                      QStringLiteral("ConsultaPrecos"), QStringLiteral("DTS_ConsultaPrecos"),
+                      PriceStatements::consultaPrecos());
     CDS_ConsultaPrecos.AfterOpen = [&module](TDataSet &dataSet) {
         setDisplayFormats(dataSet, {"PRECO", "PRECO_PROMOCIONAL", "VALOR_UNITARIO"}, QStringLiteral("#,##0.0000"));
         setDisplayFormats(dataSet, {"PESO_DISPONIVEL_PRODUCAO"}, QStringLiteral("#,###,###,##0.000"));
