@@ -383,3 +383,34 @@ TEST_F(ExistingItems, ANewItemTakesTheNextItemNumberAndTheDefaults)
     EXPECT_EQ(erpTestDatabase().scalar(QStringLiteral("SELECT count(*) FROM vorix_ven.item_pedido WHERE sequencial_pedido = 7100001"
                                     " AND tipo_acrescimo_desconto = 'DV'")).toInt(), 1);
 }
+
+namespace {
+// Stands in for the customer profile that created the module.
+class ProfileStandIn : public QObject, public ProfileDataHandlers {};
+} // namespace
+
+TEST_F(ExistingItems, TheProfileAddsItemsToTheOrderChosenInItsLastPurchases)
+{
+    ProfileStandIn profile;
+    TDMTelemarketing created(nullptr, &profile);
+    TDMTelemarketing::setAtual(&created);
+    TClientDataSet &lastPurchases = created.CDS_UltimasCompras;
+    lastPurchases.Params().ParamByName(QStringLiteral("CODIGO_CLIENTE")) =
+        erpTestDatabase().scalar(QStringLiteral("SELECT codigo_cliente FROM vorix_ven.pedido WHERE sequencial_pedido = 7100000")).toDouble();
+    lastPurchases.Params().ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")) = 7100000.0;
+    lastPurchases.Params().ParamByName(QStringLiteral("QTD")) = 0.0;
+    lastPurchases.Open();
+    ASSERT_FALSE(lastPurchases.IsEmpty());
+
+    created.CDS_ItemPedidoEdicao.Params().ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")) = 7100001.0;
+    created.CDS_ItemPedidoEdicao.Open();
+    created.CDS_ItemPedidoEdicao.Insert();
+    EXPECT_EQ(created.CDS_ItemPedidoEdicao.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(), 7100000);
+    created.CDS_ItemPedidoEdicao.Cancel();
+
+    // Not the instance in use: no profile is served.
+    TDMTelemarketing::setAtual(nullptr);
+    created.CDS_ItemPedidoEdicao.Insert();
+    EXPECT_TRUE(created.CDS_ItemPedidoEdicao.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).IsNull());
+    created.CDS_ItemPedidoEdicao.Cancel();
+}
