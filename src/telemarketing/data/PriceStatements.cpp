@@ -50,21 +50,23 @@ QString priceRows()
 
 // Each price row with the payment condition its price is for and the price
 // before the granted discount (bruto). Single-price tables ('UN') have one price
-// for every condition. Condition-priced tables ('CA') add the condition's rule
+// for every condition. Condition-priced tables ('CA') take the condition's rule
 // for the product's line, or else the rule without line; a campaign's prices
-// take no surcharge.
+// take no surcharge. The two kinds are separate branches, so that the database
+// estimates each one's rows well.
 QString grossPrices()
 {
     return QStringLiteral(
-               "SELECT r.*,"
-               " CASE WHEN r.tipo_preco = 'UN' THEN 0 ELSE cp.sequencial_condicao_pagamento END AS sequencial_condicao,"
-               " CASE WHEN r.tipo_preco = 'UN' THEN 'TODAS' ELSE cp.descricao END AS codicao_pagamento,"
-               " CASE WHEN r.tipo_preco = 'UN' OR rc.acrescimo IS NULL OR %2 > 0 THEN r.preco"
+               "SELECT r.*, 0::numeric AS sequencial_condicao, 'TODAS'::varchar AS codicao_pagamento, r.preco AS bruto"
+               " FROM (%1) r WHERE r.tipo_preco = 'UN'"
+               " UNION ALL"
+               " SELECT r.*, cp.sequencial_condicao_pagamento, cp.descricao,"
+               " CASE WHEN rc.acrescimo IS NULL OR %2 > 0 THEN r.preco"
                "      WHEN coalesce(rc.tipo_regra, 'P') = 'P' THEN round(r.preco + r.preco * rc.acrescimo / 100, rc.precisao::integer)"
-               "      ELSE round(r.preco + rc.acrescimo, 4) END AS bruto"
+               "      ELSE round(r.preco + rc.acrescimo, 4) END"
                " FROM (%1) r"
-               " LEFT JOIN vorix_ven.tabela_preco_condicao rc"
-               "   ON r.tipo_preco = 'CA' AND rc.sequencial_tabela_preco = r.sequencial_tabela_preco"
+               " JOIN vorix_ven.tabela_preco_condicao rc"
+               "   ON rc.sequencial_tabela_preco = r.sequencial_tabela_preco"
                "  AND rc.sequencial_condicao_pagamento = :sequencial_condicao_pagamento::numeric"
                "  AND (rc.sequencial_linha = r.sequencial_linha"
                "       OR (rc.sequencial_linha IS NULL"
@@ -72,8 +74,8 @@ QString grossPrices()
                "                            WHERE rl.sequencial_tabela_preco = r.sequencial_tabela_preco"
                "                              AND rl.sequencial_condicao_pagamento = :sequencial_condicao_pagamento::numeric"
                "                              AND rl.sequencial_linha = r.sequencial_linha)))"
-               " LEFT JOIN vorix_ven.condicao_pagamento cp ON cp.sequencial_condicao_pagamento = rc.sequencial_condicao_pagamento"
-               " WHERE r.tipo_preco = 'UN' OR (r.tipo_preco = 'CA' AND cp.sequencial_condicao_pagamento IS NOT NULL)")
+               " JOIN vorix_ven.condicao_pagamento cp ON cp.sequencial_condicao_pagamento = rc.sequencial_condicao_pagamento"
+               " WHERE r.tipo_preco = 'CA'")
         .arg(priceRows(), QLatin1String(kCampaign));
 }
 

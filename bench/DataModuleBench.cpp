@@ -1,0 +1,144 @@
+// The data module's heaviest datasets for the demo customer of agent "mcosta"
+// with the most orders: opening each one through its chain (query, provider,
+// client dataset with masks) against running its statement alone on the same
+// connection, every value read. Run by scripts/bench, which starts a cluster
+// and names it in TM_BENCH_ERPDB.
+#include "session/ConnectionParameters.h"
+#include "session/SqlStatement.h"
+#include "session/TGlobal_Library.h"
+#include "telemarketing/data/DataSetDump.h"
+#include "telemarketing/data/TDMTelemarketing.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlRecord>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace vorix;
+
+namespace {
+
+struct Session {
+    std::unique_ptr<TGlobal_Library> library;
+    std::unique_ptr<TDMTelemarketing> module;
+    CustomerSample sample;
+    QString error;
+};
+
+Session &session()
+{
+    static Session made = [] {
+        Session s;
+        QFile params(qEnvironmentVariable("TM_BENCH_ERPDB") + QStringLiteral("/mcosta.params"));
+        if (!params.open(QIODevice::ReadOnly)) {
+            s.error = QStringLiteral("cannot read ") + params.fileName();
+            return s;
+        }
+        try {
+            s.library = std::make_unique<TGlobal_Library>();
+            s.library->configure(ConnectionParameters::parse(QString::fromUtf8(params.readAll())));
+            s.library->open();
+            TGlobal_Library::setInstance(s.library.get());
+            s.module = std::make_unique<TDMTelemarketing>();
+            SqlStatement busiest(QStringLiteral(
+                "SELECT p.codigo_cliente FROM vorix_ven.pedido p"
+                " JOIN vorix_fin.cliente_representante cr ON cr.codigo_cliente = p.codigo_cliente"
+                " WHERE p.codigo_empresa = 1 AND cr.codigo_representante = 101"
+                " GROUP BY p.codigo_cliente ORDER BY count(*) DESC, 1 LIMIT 1"));
+            busiest.exec();
+            if (!busiest.next()) {
+                s.error = QStringLiteral("no customer of mcosta with orders");
+                return s;
+            }
+            s.sample = CustomerSample::read(busiest.value(0).toDouble(), 1);
+        } catch (const std::exception &error) {
+            s.error = QString::fromUtf8(error.what());
+        }
+        return s;
+    }();
+    return made;
+}
+
+// The statement behind the client dataset alone, bound with the same values.
+double rawMs(TClientDataSet &dataSet, int &rows)
+{
+    const TSQLQuery &query = *dataSet.Provider()->DataSet();
+    QElapsedTimer timer;
+    timer.start();
+    SqlStatement statement(query.SQL());
+    for (const QString &name : TSQLQuery::parameterNames(query.SQL()))
+        statement.bind(name, dataSet.Params().value(name));
+    statement.exec();
+    const int columns = statement.record().count();
+    rows = 0;
+    while (statement.next()) {
+        for (int i = 0; i < columns; ++i)
+            benchmark::DoNotOptimize(statement.value(i));
+        ++rows;
+    }
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void BM_OpenDataSet(benchmark::State &state, const char *name)
+{
+    Session &s = session();
+    if (!s.error.isEmpty()) {
+        state.SkipWithError(qPrintable(s.error));
+        return;
+    }
+    auto *dataSet = qobject_cast<TClientDataSet *>(s.module->dataSet(QString::fromLatin1(name)));
+    if (!dataSet) {
+        state.SkipWithError("no such client dataset");
+        return;
+    }
+    bindSampleParameters(*dataSet, s.sample);
+    double opened = 0;
+    double raw = 0;
+    int rawRows = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            dataSet->Close();
+            dataSet->Open();
+        } catch (const std::exception &error) {
+            state.SkipWithError(error.what());
+            return;
+        }
+        const double ms = timer.nsecsElapsed() / 1e6;
+        opened += ms;
+        state.SetIterationTime(ms / 1000);
+        raw += rawMs(*dataSet, rawRows);
+    }
+    if (rawRows != dataSet->RecordCount())
+        state.SkipWithError("the dataset and the statement read different row counts");
+    state.counters["rows"] = dataSet->RecordCount();
+    state.counters["raw_ms"] = raw / state.iterations();
+    state.counters["ratio_to_raw"] = opened / raw;
+}
+BENCHMARK_CAPTURE(BM_OpenDataSet, price_grid, "CDS_ConsultaPrecos")->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenDataSet, latest_purchases, "CDS_UltimasCompras")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenDataSet, receivables, "CDS_TitulosReceber")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenDataSet, order_items, "CDS_ItemPedidoEdicao")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenDataSet, network_credit, "CDS_Credito_Rede")->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("TELEMARKETING_SETTINGS"))
+        qputenv("TELEMARKETING_SETTINGS", qgetenv("TM_BENCH_ERPDB") + "/telemarketing.conf");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The module empties the staged items on its way out: before the connection goes.
+    session().module.reset();
+    TGlobal_Library::setInstance(nullptr);
+    session().library.reset();
+    return 0;
+}
