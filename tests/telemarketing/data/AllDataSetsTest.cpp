@@ -77,3 +77,43 @@ TEST(AllDataSets, EveryDataSetOpensForADemoCustomer)
     for (const QString &name : empty)
         EXPECT_TRUE(expectedEmpty.contains(name)) << name.toStdString() << " shows nothing for customer " << customer;
 }
+
+TEST(AllDataSets, ScreensFindEveryObjectByItsName)
+{
+    AgentSession session;
+    TDMTelemarketing module;
+    const char *names[] = {
+        // orders and items
+        "Q_Pedido", "DSP_Pedido", "CDS_Pedido", "DTS_Pedido", "Q_TempItemPedido", "DSP_TempItemPedido",
+        "CDS_TempItemPedido", "DTS_TempItemPedido", "Q_ItemPedidoEdicao", "DSP_ItemPedidoEdicao", "CDS_ItemPedidoEdicao",
+        "DTS_ItemPedidoEdicao", "Q_ItemPedido", "Q_ValorTotalPedido", "Q_ItemDistribuicaoRede", "DSP_ItemDistribuicaoRede",
+        "CDS_ItemDistribuicaoRede", "DTS_ItemDistribuicaoRede", "Q_LocalizaColuna",
+        // prices and commercial lookups
+        "Q_ConsultaPrecos", "DSP_ConsultaPrecos", "CDS_ConsultaPrecos", "DTS_ConsultaPrecos", "Q_PPL_TABELA_PRECO",
+        "Q_Disponibilidade", "Q_TabelaPreco", "DTS_TabelaPreco", "cds_tabelapreco", "DS_TabelaPreco",
+        "Q_VerificaTabelaPrecoCliente", "Q_TabelaCliente", "Q_UltimoPedido", "Q_CondicaoPagamento",
+        "DSP_CondicaoPagamento", "CDS_CondicaoPagamento", "DS_CondicaoPagamento", "Q_Categoria", "DSP_Categoria",
+        "CDS_Categoria", "DTS_Categoria", "Q_Categoria_Limite", "Q_Cobranca", "DSP_Cobranca", "CDS_Cobranca",
+        "DTS_Cobranca", "Q_EspecieCobranca", "Q_ModalidadePadrao", "DSP_ModalidadePadrao", "CDS_ModalidadePadrao",
+        "DTS_ModalidadePadrao", "Q_Campanha", "DTS_Campanha", "CDS_Campanha", "DS_Campanha", "Q_AcordoComercial",
+        "DSP_AcordoComercial", "CDS_AcordoComercial", "Q_ParametrosVendas", "Q_ParametroVenda", "Q_Parametros",
+        "Q_ParametrosCallCenter", "Q_ParametroCallcenter", "Q_Parametro", "DSP_Parametro", "cds_parametro",
+        "DS_Parametro", "Q_PercentualAgente", "Q_Representante", "Q_ClienteSintegra", "Q_Linha", "Q_ItensComprados",
+        // the customer
+        "Q_Cliente", "DSP_Cliente", "CDS_Cliente", "DsCliente", "Q_Financeiro", "DSP_Financeiro", "CDS_Financeiro",
+        "DTS_Financeiro", "Q_FinanceiroRede", "DSP_FinanceiroRede", "CDS_FinanceiroRede", "DTS_FinanceiroRede",
+        "Q_Credito_Cliente", "DSP_Credito_Cliente", "CDS_Credito_Cliente", "DTS_Credito_Cliente", "Q_Credito_Rede",
+        "DSP_Credito_Rede", "CDS_Credito_Rede", "DTS_Credito_Rede", "Q_LimiteCliente", "Q_DadosCredito",
+        "DSP_DadosCredito", "CDS_DadosCredito", "DsDadosCredito", "Q_MatrizFilial", "Q_Bloqueio", "DSP_Bloqueio",
+        "CDS_Bloqueio", "DS_Bloqueio", "Q_Ocorrencias", "DSP_Ocorrencias", "CDS_Ocorrencias", "DS_Ocorrencias",
+        "Q_TitulosReceber", "DSP_TitulosReceber", "CDS_TitulosReceber", "DTS_TitulosReceber", "Q_BO", "DSP_BO",
+        "CDS_BO", "DS_BO", "Q_logoTipoAnaliseCredito", "DTS_logoTipoAnaliseCredito", "CDS_logoTipoAnaliseCredito",
+        "DS_logoTipoAnaliseCredito", "Q_UltimasCompras", "DSP_UltimasCompras", "CDS_UltimasCompras",
+        "DST_UltimasCompras", "Q_UltimasComprasProduto", "DTS_UltimasComprasProduto", "CDS_UltimasComprasProduto",
+        "DS_UltimasComprasProduto", "Q_Agente", "DSP_Agente", "CDS_Agente", "DTS_Agente", "Q_ClientePedido",
+        "DSP_ClientePedido", "CDS_ClientePedido", "DTS_ClientePedido", "Q_LocalEntrega", "DSP_LocalEntrega",
+        "CDS_LocalEntrega", "DTS_LocalEntrega", "Q_GraficoFaturamento", "Q_GraficoProdutos", "Q_GraficoProdutoMes",
+        "Q_ClausulaInGraficos"};
+    for (const char *name : names)
+        EXPECT_NE(module.findChild<QObject *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly), nullptr) << name;
+}
