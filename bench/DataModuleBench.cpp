@@ -3,15 +3,13 @@
 // client dataset with masks) against running its statement alone on the same
 // connection, every value read. Run by scripts/bench, which starts a cluster
 // and names it in TM_BENCH_ERPDB.
-#include "session/ConnectionParameters.h"
+#include "BenchCluster.h"
 #include "session/SqlStatement.h"
-#include "session/TGlobal_Library.h"
 #include "telemarketing/data/DataSetDump.h"
 #include "telemarketing/data/TDMTelemarketing.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QSqlRecord>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -31,15 +29,8 @@ Session &session()
 {
     static Session made = [] {
         Session s;
-        QFile params(qEnvironmentVariable("TM_BENCH_ERPDB") + QStringLiteral("/mcosta.params"));
-        if (!params.open(QIODevice::ReadOnly)) {
-            s.error = QStringLiteral("cannot read ") + params.fileName();
-            return s;
-        }
         try {
-            s.library = std::make_unique<TGlobal_Library>();
-            s.library->configure(ConnectionParameters::parse(QString::fromUtf8(params.readAll())));
-            s.library->open();
+            s.library = openAgentSession(QStringLiteral("mcosta"));
             TGlobal_Library::setInstance(s.library.get());
             s.module = std::make_unique<TDMTelemarketing>();
             SqlStatement busiest(QStringLiteral(
@@ -128,10 +119,7 @@ BENCHMARK_CAPTURE(BM_OpenDataSet, network_credit, "CDS_Credito_Rede")->UseManual
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("TELEMARKETING_SETTINGS"))
-        qputenv("TELEMARKETING_SETTINGS", qgetenv("TM_BENCH_ERPDB") + "/telemarketing.conf");
+    useBenchCluster();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

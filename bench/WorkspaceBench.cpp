@@ -5,7 +5,7 @@
 // scripts/bench, which starts a cluster and names it in TM_BENCH_ERPDB.
 #include "framework/core/Messages.h"
 #include "framework/grid/TcxGridBandedView.h"
-#include "session/ConnectionParameters.h"
+#include "BenchCluster.h"
 #include "session/TGlobal_Library.h"
 #include "telemarketing/workspace/QueueStatements.h"
 #include "telemarketing/workspace/TF_Telemarketing.h"
@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -60,16 +59,8 @@ Session &session()
 {
     if (!g_session) g_session = std::make_unique<Session>([] {
         Session made;
-        const QString dir = qEnvironmentVariable("TM_BENCH_ERPDB");
-        QFile params(dir + QLatin1Char('/') + kAgent + QStringLiteral(".params"));
-        if (!params.open(QIODevice::ReadOnly)) {
-            made.error = QStringLiteral("cannot read ") + params.fileName();
-            return made;
-        }
         try {
-            made.library = std::make_unique<TGlobal_Library>();
-            made.library->configure(ConnectionParameters::parse(QString::fromUtf8(params.readAll())));
-            made.library->open();
+            made.library = openAgentSession(kAgent);
             TGlobal_Library::setInstance(made.library.get());
 
             made.workspace = std::make_unique<TF_Telemarketing>();
@@ -242,10 +233,7 @@ BENCHMARK(BM_QueueSearchKeystroke)->UseManualTime()->Unit(benchmark::kMillisecon
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("TELEMARKETING_SETTINGS"))
-        qputenv("TELEMARKETING_SETTINGS", qgetenv("TM_BENCH_ERPDB") + "/telemarketing.conf");
+    useBenchCluster();
     // The workspace keeps its filter boxes in a file under the temporary folder.
     QTemporaryDir temp;
     qputenv("TMPDIR", temp.path().toUtf8());

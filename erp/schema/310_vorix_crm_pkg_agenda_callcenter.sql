@@ -215,7 +215,7 @@ SELECT l.tipo::varchar,
        c.limite_credito,
        uc.data_emissao::timestamp(0),
        uc.codigo_representante,
-       coalesce(ru.nome_fantasia, ru.razao_social)::varchar,
+       uc.nome_representante::varchar,
        (s.hoje - uc.data_emissao::date)::numeric,
        (CASE WHEN sc.bloqueia_venda = 1 OR hb.tipo = 'B' THEN 'Bloqueado' ELSE 'Liberado' END)::varchar,
        k.meu::numeric,
@@ -233,11 +233,14 @@ SELECT l.tipo::varchar,
      ORDER BY h.data DESC, h.id_historico_bloqueio DESC
      LIMIT 1) hb ON true
   LEFT JOIN LATERAL (
-    SELECT p.data_emissao, p.codigo_representante FROM vorix_ven.pedido p
+    -- The agent's name is read inside the lookup: joined outside it, the
+    -- agents were hashed again for every customer.
+    SELECT p.data_emissao, p.codigo_representante, coalesce(ru.nome_fantasia, ru.razao_social) AS nome_representante
+      FROM vorix_ven.pedido p
+      LEFT JOIN vorix_fin.representante ru ON ru.codigo_representante = p.codigo_representante
      WHERE p.codigo_cliente = c.codigo_cliente AND p.situacao NOT IN ('C', 'R')
      ORDER BY p.data_emissao DESC, p.sequencial_pedido DESC
      LIMIT 1) uc ON true
-  LEFT JOIN vorix_fin.representante ru ON ru.codigo_representante = uc.codigo_representante
   LEFT JOIN LATERAL (
     SELECT max(t.inicio_atendimento) AS data_atendimento
       FROM vorix_crm.atendimento_callcenter t
