@@ -240,15 +240,13 @@ BEGIN
                                     ELSE 5 + vorix_demo.h('estoque', e.codigo_empresa * 1000000 + p.sequencial_produto) % 600
                                END AS qtde) q;
 
-  -- Pending cuts: of the cut items not discarded, two in three are still waiting
-  -- to be rescued (the grid shows them under "Cortes"); some carry a note.
+  -- Some of the cuts still waiting to be rescued carry a note (the price grid
+  -- shows them under "Cortes").
   UPDATE vorix_ven.item_pedido it
-     SET quantidade_resgatada = NULL,
-         observacao = coalesce(it.observacao, CASE WHEN vorix_demo.h('corte_obs', it.sequencial_item_pedido) % 2 = 0
-                                                   THEN 'REPOR NA PRÓXIMA ENTREGA' END)
-   WHERE it.quantidade_corte > 0
-     AND it.data_descarte IS NULL
-     AND vorix_demo.h('corte_pendente', it.sequencial_item_pedido) % 3 <> 0;
+     SET observacao = 'REPOR NA PRÓXIMA ENTREGA'
+   WHERE it.quantidade_corte > 0 AND it.quantidade_resgatada IS NULL AND it.data_descarte IS NULL
+     AND it.observacao IS NULL
+     AND vorix_demo.h('corte_obs', it.sequencial_item_pedido) % 2 = 0;
 END $$;
 
 COMMENT ON FUNCTION vorix_demo.gerar_precos(integer) IS
