@@ -69,11 +69,15 @@ void MarcaCheckBox(bool estado, QObject *componente);
 QString SubstituiTexto(const QString &texto, const QString &find, const QString &replacement);
 
 // Saves ('E' or 'e') or restores (any other mode, the screens pass 'L') the state
-// of a screen's filter check boxes in "FiltrosTelemarketing.ini" in the temporary
-// folder. Returns whether the operation completed; never reports an error.
+// of a screen's filter check boxes in "FiltrosTelemarketing.ini" in the user's
+// own cache folder. Returns whether the operation completed; never reports an
+// error. A file or folder there that is not the user's own plain file and folder
+// (a link, a pipe, someone else's, over 1 MiB) is neither read nor written.
 bool FiltrosTela(QChar modo, QWidget *tela, const QList<QWidget *> &checkBoxes);
 
-// The settings file FiltrosTela works on.
+// The settings file FiltrosTela works on: FiltrosTelemarketing.ini in the folder
+// vorix of the user's cache ($XDG_CACHE_HOME, or else ~/.cache), which is made
+// for the user alone (0700) on the first save. Empty when the user has no home.
 QString arquivoFiltrosTela();
 
 } // namespace vorix

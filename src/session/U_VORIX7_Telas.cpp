@@ -9,16 +9,22 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTextEdit>
 #include <QWidget>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vorix {
 
@@ -119,14 +125,91 @@ qsizetype linhaDoComponente(const QStringList &linhas, const QString &nome, qsiz
     return -1;
 }
 
+// The file lives in a folder of the user's own (the temporary folder of the
+// system is shared by every user, and a name there can be taken by anyone).
+// Whatever is found at the folder's or the file's name that the user did not
+// make is refused rather than followed: a link, a pipe or a device, a file of
+// someone else, a folder others may write in. A refused file means the check
+// boxes keep their states, as with a damaged one.
+const QString kNomeArquivo = QStringLiteral("FiltrosTelemarketing.ini");
+const QString kNomePasta = QStringLiteral("vorix");
+
+// A few sections of a few lines each; a bigger file is not one of ours.
+constexpr qint64 kTamanhoMaximo = 1024 * 1024;
+
+QString pastaFiltrosTela()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (base.isEmpty())
+        return QString();
+    return QDir(base).filePath(kNomePasta);
+}
+
+bool pastaDoUsuario(const struct stat &info)
+{
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Creates the missing folders of the path, each for the user alone.
+bool criarPasta(const QString &pasta)
+{
+    const QString pai = QFileInfo(pasta).path();
+    const QByteArray caminho = QFile::encodeName(pasta);
+    struct stat info {};
+    if (pai != pasta && ::stat(QFile::encodeName(pai).constData(), &info) != 0
+        && (errno != ENOENT || !criarPasta(pai)))
+        return false;
+    return ::mkdir(caminho.constData(), 0700) == 0 || errno == EEXIST;
+}
+
+// The folder of the file when it is the user's own; created when missing and
+// asked to.
+bool pastaUtilizavel(const QString &pasta, bool criar)
+{
+    if (pasta.isEmpty())
+        return false;
+    const QByteArray caminho = QFile::encodeName(pasta);
+    struct stat info {};
+    if (::lstat(caminho.constData(), &info) != 0) {
+        if (errno != ENOENT || !criar || !criarPasta(pasta) || ::lstat(caminho.constData(), &info) != 0)
+            return false;
+    }
+    return pastaDoUsuario(info);
+}
+
+enum class Leitura { Lido, Ausente, Recusado };
+
+// Reads the file without following a link, after checking the opened file
+// itself: a regular file of the user, within the size cap (also if it grows
+// while read). O_NONBLOCK keeps a pipe from blocking the open.
+Leitura lerArquivo(const QString &caminho, QByteArray &dados)
+{
+    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? Leitura::Ausente : Leitura::Recusado;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()
+        || info.st_size > kTamanhoMaximo) {
+        ::close(fd);
+        return Leitura::Recusado;
+    }
+    QFile arquivo;
+    if (!arquivo.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Leitura::Recusado;
+    }
+    dados = arquivo.read(kTamanhoMaximo + 1);
+    if (arquivo.error() != QFileDevice::NoError || dados.size() > kTamanhoMaximo)
+        return Leitura::Recusado;
+    return Leitura::Lido;
+}
+
 // Accepts CRLF (as the file has always been written), LF and CR line ends.
+// No lines when the file is missing, nothing when it is refused.
 std::optional<QStringList> lerLinhas(const QString &caminho)
 {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray dados = arquivo.readAll();
-    if (arquivo.error() != QFileDevice::NoError)
+    QByteArray dados;
+    if (lerArquivo(caminho, dados) == Leitura::Recusado)
         return std::nullopt;
     QString texto = QString::fromUtf8(dados);
     texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -138,19 +221,41 @@ std::optional<QStringList> lerLinhas(const QString &caminho)
     return texto.split(QLatin1Char('\n'));
 }
 
+bool gravarTudo(int fd, const QByteArray &dados)
+{
+    qsizetype escrito = 0;
+    while (escrito < dados.size()) {
+        const ssize_t n = ::write(fd, dados.constData() + escrito, size_t(dados.size() - escrito));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        escrito += n;
+    }
+    return true;
+}
+
+// Writes a new file, private to the user, beside the old one and renames it
+// into place: the rename replaces whatever has the name without writing
+// through it, and a reader never sees half a file.
 bool gravarLinhas(const QString &caminho, const QStringList &linhas)
 {
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        return false;
     QByteArray dados;
     for (const QString &linha : linhas) {
         dados += linha.toUtf8();
         dados += "\r\n";
     }
-    if (arquivo.write(dados) != dados.size())
+    QByteArray novo = QFile::encodeName(caminho) + ".XXXXXX";
+    const int fd = ::mkostemp(novo.data(), O_CLOEXEC); // created 0600, never an existing name
+    if (fd < 0)
         return false;
-    return arquivo.commit();
+    const bool gravado = gravarTudo(fd, dados) && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !gravado
+        || ::rename(novo.constData(), QFile::encodeName(caminho).constData()) != 0) {
+        ::unlink(novo.constData());
+        return false;
+    }
+    return true;
 }
 
 // The tag holds the bare class name, as in the files written before the port
@@ -188,14 +293,13 @@ Secao localizarSecao(const QStringList &linhas, const QString &classe)
 
 bool salvarFiltros(const QString &classe, const QList<QWidget *> &checkBoxes)
 {
+    if (!pastaUtilizavel(pastaFiltrosTela(), true))
+        return false;
     const QString caminho = arquivoFiltrosTela();
-    QStringList linhas;
-    if (QFile::exists(caminho)) {
-        auto lidas = lerLinhas(caminho);
-        if (!lidas)
-            return false;
-        linhas = *lidas;
-    }
+    auto lidas = lerLinhas(caminho);
+    if (!lidas)
+        return false;
+    QStringList linhas = *lidas;
 
     Secao secao = localizarSecao(linhas, classe);
     if (secao.inicio < 0) {
@@ -222,10 +326,10 @@ bool salvarFiltros(const QString &classe, const QList<QWidget *> &checkBoxes)
 
 bool restaurarFiltros(QWidget *tela, const QList<QWidget *> &checkBoxes)
 {
-    const QString caminho = arquivoFiltrosTela();
-    if (!QFile::exists(caminho))
+    if (!pastaUtilizavel(pastaFiltrosTela(), false))
         return false;
-    const auto linhas = lerLinhas(caminho);
+    // A missing file has no section either.
+    const auto linhas = lerLinhas(arquivoFiltrosTela());
     if (!linhas)
         return false;
     const Secao secao = localizarSecao(*linhas, classeDaTela(tela));
@@ -282,7 +386,8 @@ QString SubstituiTexto(const QString &texto, const QString &find, const QString 
 
 QString arquivoFiltrosTela()
 {
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("FiltrosTelemarketing.ini"));
+    const QString pasta = pastaFiltrosTela();
+    return pasta.isEmpty() ? QString() : QDir(pasta).filePath(kNomeArquivo);
 }
 
 bool FiltrosTela(QChar modo, QWidget *tela, const QList<QWidget *> &checkBoxes)

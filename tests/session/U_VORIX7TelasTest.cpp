@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,6 +27,10 @@
 
 #include <functional>
 #include <memory>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Stand-ins for the screens and for control classes the module will have.
 class TF_Teste : public QWidget {
@@ -281,32 +286,45 @@ struct TelaComFiltros {
     }
 };
 
+// The user's cache is a temporary folder of the test's own; each test starts
+// without the module's folder in it.
 class TelasFiltrosTela : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         s_tmp = new QTemporaryDir;
         ASSERT_TRUE(s_tmp->isValid());
-        s_tmpdirAnterior = qgetenv("TMPDIR");
-        s_tinhaTmpdir = qEnvironmentVariableIsSet("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(s_tmp->path()));
+        s_cacheAnterior = qgetenv("XDG_CACHE_HOME");
+        s_tinhaCache = qEnvironmentVariableIsSet("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(s_tmp->path()));
     }
 
     static void TearDownTestSuite()
     {
-        if (s_tinhaTmpdir)
-            qputenv("TMPDIR", s_tmpdirAnterior);
+        if (s_tinhaCache)
+            qputenv("XDG_CACHE_HOME", s_cacheAnterior);
         else
-            qunsetenv("TMPDIR");
+            qunsetenv("XDG_CACHE_HOME");
         delete s_tmp;
         s_tmp = nullptr;
     }
 
     void SetUp() override
     {
-        const QString caminho = vorix::arquivoFiltrosTela();
-        QFile::remove(caminho);
-        QDir(caminho).removeRecursively();
+        const QString pasta = QFileInfo(vorix::arquivoFiltrosTela()).path();
+        if (QFileInfo(pasta).isSymLink())
+            QFile::remove(pasta);
+        else
+            QDir(pasta).removeRecursively();
+    }
+
+    static QString pasta() { return QFileInfo(vorix::arquivoFiltrosTela()).path(); }
+
+    // The module's folder as the first save makes it.
+    static void criarPasta()
+    {
+        ASSERT_TRUE(QDir().mkpath(pasta()));
+        ASSERT_EQ(::chmod(QFile::encodeName(pasta()).constData(), 0700), 0);
     }
 
     static QByteArray conteudo()
@@ -315,25 +333,62 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    static void escrever(const QByteArray &dados)
+    static void escrever(const QByteArray &dados) { escrever(vorix::arquivoFiltrosTela(), dados); }
+
+    static void escrever(const QString &caminho, const QByteArray &dados)
     {
-        QFile f(vorix::arquivoFiltrosTela());
+        criarPasta();
+        QFile f(caminho);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(dados);
     }
 
     static QTemporaryDir *s_tmp;
-    static QByteArray s_tmpdirAnterior;
-    static bool s_tinhaTmpdir;
+    static QByteArray s_cacheAnterior;
+    static bool s_tinhaCache;
 };
 
 QTemporaryDir *TelasFiltrosTela::s_tmp = nullptr;
-QByteArray TelasFiltrosTela::s_tmpdirAnterior;
-bool TelasFiltrosTela::s_tinhaTmpdir = false;
+QByteArray TelasFiltrosTela::s_cacheAnterior;
+bool TelasFiltrosTela::s_tinhaCache = false;
 
-TEST_F(TelasFiltrosTela, FileIsInTheTemporaryFolder)
+mode_t permissoes(const QString &caminho)
 {
-    EXPECT_EQ(vorix::arquivoFiltrosTela(), QDir(s_tmp->path()).filePath(QStringLiteral("FiltrosTelemarketing.ini")));
+    struct stat info {};
+    return ::lstat(QFile::encodeName(caminho).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(-1);
+}
+
+TEST_F(TelasFiltrosTela, FileIsInAFolderOfTheUserAlone)
+{
+    EXPECT_EQ(vorix::arquivoFiltrosTela(), s_tmp->path() + QStringLiteral("/vorix/FiltrosTelemarketing.ini"));
+
+    TelaComFiltros<TF_Teste> t;
+    t.adicionar("ckbA", true);
+    ASSERT_TRUE(FiltrosTela(QLatin1Char('E'), &t.tela, t.lista));
+    EXPECT_EQ(permissoes(pasta()), mode_t(0700));
+    EXPECT_EQ(permissoes(vorix::arquivoFiltrosTela()), mode_t(0600));
+}
+
+TEST_F(TelasFiltrosTela, SavingWritesANewFileInsteadOfIntoTheOldOne)
+{
+    TelaComFiltros<TF_Teste> t;
+    QCheckBox *a = t.adicionar("ckbA", true);
+    ASSERT_TRUE(FiltrosTela(QLatin1Char('E'), &t.tela, t.lista));
+    // A second name for the file as it is now, as an open file would be.
+    const QString antigo = s_tmp->filePath(QStringLiteral("antigo.ini"));
+    QFile::remove(antigo);
+    ASSERT_EQ(::link(QFile::encodeName(vorix::arquivoFiltrosTela()).constData(), QFile::encodeName(antigo).constData()), 0);
+    const QByteArray antes = conteudo();
+
+    a->setChecked(false);
+    ASSERT_TRUE(FiltrosTela(QLatin1Char('E'), &t.tela, t.lista));
+
+    QFile f(antigo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes);
+    EXPECT_TRUE(conteudo().contains("valor=\"0\">ckbA<"));
+    EXPECT_EQ(QDir(pasta()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("FiltrosTelemarketing.ini")});
 }
 
 TEST_F(TelasFiltrosTela, EmptyListDoesNothing)
@@ -582,6 +637,128 @@ TEST_F(TelasFiltrosTela, UnusableFileFailsQuietly)
     EXPECT_FALSE(FiltrosTela(QLatin1Char('E'), &t.tela, t.lista));
     EXPECT_EQ(conteudo(), danificado);
 }
+
+// What may stand at the file's or the folder's name without being the user's own
+// file: each is neither read (the check box keeps its state although the file
+// it leads to says otherwise) nor written (nothing changes where it leads).
+struct CasoRecusa {
+    const char *nome;
+    // Prepares the file's name; `secao` is a file outside the folder with a
+    // section that checks ckbA.
+    std::function<void(const QString &arquivo, const QString &secao)> preparar;
+    bool comoRoot = false; // needs root (to give a file to another user)
+};
+
+void PrintTo(const CasoRecusa &c, std::ostream *os) { *os << c.nome; }
+
+class TelasFiltrosTelaRecusa : public TelasFiltrosTela, public ::testing::WithParamInterface<CasoRecusa> {};
+
+const QByteArray kSecaoMarcada = "<TF_Teste>\r\n<componentes>\r\ncomponente valor=\"-1\">ckbA</componente>\r\n"
+                                 "</componentes>\r\n</TF_Teste>\r\n";
+
+// What stands at a name: its kind, owner, mode, size and link target.
+QString estado(const QString &caminho)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(caminho).constData(), &info) != 0)
+        return QStringLiteral("none");
+    return QStringLiteral("%1 %2 %3 %4 %5")
+        .arg(info.st_mode & S_IFMT)
+        .arg(info.st_uid)
+        .arg(info.st_mode & 07777)
+        .arg(qint64(info.st_size))
+        .arg(QFileInfo(caminho).symLinkTarget());
+}
+
+QByteArray lido(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void darAoNobody(const QString &caminho)
+{
+    const struct passwd *nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    ASSERT_EQ(::lchown(QFile::encodeName(caminho).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+}
+
+TEST_P(TelasFiltrosTelaRecusa, IsNeitherReadNorWritten)
+{
+    const CasoRecusa &c = GetParam();
+    if (c.comoRoot && ::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    const QString secao = s_tmp->filePath(QStringLiteral("secao.ini"));
+    const QString arquivo = vorix::arquivoFiltrosTela();
+    escrever(secao, kSecaoMarcada);
+    criarPasta();
+    c.preparar(arquivo, secao);
+    const QString antes = estado(arquivo);
+    const QString pastaAntes = estado(pasta());
+
+    TelaComFiltros<TF_Teste> t;
+    QCheckBox *a = t.adicionar("ckbA", false);
+    EXPECT_FALSE(FiltrosTela(QLatin1Char('L'), &t.tela, t.lista));
+    EXPECT_FALSE(a->isChecked());
+    EXPECT_FALSE(FiltrosTela(QLatin1Char('E'), &t.tela, t.lista));
+
+    EXPECT_EQ(estado(arquivo), antes);
+    EXPECT_EQ(estado(pasta()), pastaAntes);
+    EXPECT_EQ(lido(secao), kSecaoMarcada);
+    EXPECT_FALSE(QFile::exists(s_tmp->filePath(QStringLiteral("nenhum.ini"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recusas, TelasFiltrosTelaRecusa,
+    ::testing::Values(
+        CasoRecusa{"LinkToAFileOfTheUser",
+                   [](const QString &arquivo, const QString &secao) { ASSERT_TRUE(QFile::link(secao, arquivo)); }},
+        CasoRecusa{"LinkToNothingYet",
+                   [](const QString &arquivo, const QString &) {
+                       ASSERT_TRUE(QFile::link(QFileInfo(arquivo).dir().filePath(QStringLiteral("../nenhum.ini")), arquivo));
+                   }},
+        CasoRecusa{"LinkToAnEndlessFile",
+                   [](const QString &arquivo, const QString &) {
+                       ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), arquivo));
+                   }},
+        CasoRecusa{"Fifo",
+                   [](const QString &arquivo, const QString &) {
+                       ASSERT_EQ(::mkfifo(QFile::encodeName(arquivo).constData(), 0600), 0);
+                   }},
+        CasoRecusa{"OverOneMebibyte",
+                   [](const QString &arquivo, const QString &) {
+                       QFile f(arquivo);
+                       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                       f.write(kSecaoMarcada);
+                       f.write(QByteArray(1024 * 1024, ' '));
+                   }},
+        CasoRecusa{"FileOfAnotherUser",
+                   [](const QString &arquivo, const QString &secao) {
+                       ASSERT_TRUE(QFile::copy(secao, arquivo));
+                       darAoNobody(arquivo);
+                   },
+                   true},
+        CasoRecusa{"FolderIsALink",
+                   [](const QString &arquivo, const QString &secao) {
+                       const QString pasta = QFileInfo(arquivo).path();
+                       const QString outra = pasta + QStringLiteral(".outra");
+                       QDir(outra).removeRecursively();
+                       ASSERT_TRUE(QDir(pasta).rename(pasta, outra));
+                       ASSERT_TRUE(QFile::copy(secao, QDir(outra).filePath(QFileInfo(arquivo).fileName())));
+                       ASSERT_TRUE(QFile::link(outra, pasta));
+                   }},
+        CasoRecusa{"FolderOthersMayWrite",
+                   [](const QString &arquivo, const QString &secao) {
+                       ASSERT_TRUE(QFile::copy(secao, arquivo));
+                       ASSERT_EQ(::chmod(QFile::encodeName(QFileInfo(arquivo).path()).constData(), 0777), 0);
+                   }},
+        CasoRecusa{"FolderOfAnotherUser",
+                   [](const QString &arquivo, const QString &secao) {
+                       ASSERT_TRUE(QFile::copy(secao, arquivo));
+                       darAoNobody(QFileInfo(arquivo).path());
+                   },
+                   true}),
+    [](const auto &info) { return std::string(info.param.nome); });
 
 } // namespace
 
