@@ -8,11 +8,14 @@ namespace vorix {
 // module, kept in a settings file that only its owner may read:
 //   $TELEMARKETING_SETTINGS, or else ~/.config/vorix/telemarketing.conf
 // holding a line   role_password=<password>
-// A file that others can read is refused, so the secret never sits in the open.
+// The file must be a plain file of the user running the module, with no access
+// at all for group or others, and not a link; anything else is refused, so the
+// secret never sits in the open or comes from a file someone else put there.
 class RolePassword {
 public:
     static QString settingsFilePath();
-    // Throws Error when the file is missing, unprotected or has no password.
+    // Throws Error when the file is missing, unprotected, not the user's own, not a
+    // plain file, too big or has no password.
     static QString load();
     static QString loadFrom(const QString &path);
 };
