@@ -1,12 +1,18 @@
 #include "framework/widgets/TNumEdit.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <cmath>
 
 namespace vorix {
 
@@ -49,6 +55,22 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// A number in the edit's notation: a '-' at the start, digits plain or grouped
+// in thousands, one decimal separator; at least one digit, and finite.
+bool readsAsNumber(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^-?([0-9]+|[0-9]{1,3}(\\.[0-9]{3})+)?(,[0-9]*)?$"));
+    if (!number.match(text).hasMatch() || std::none_of(text.cbegin(), text.cend(), isDigit))
+        return false;
+    QString plain = text;
+    plain.remove(u'.').replace(u',', u'.');
+    if (plain.endsWith(u'.'))
+        plain += u'0';
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
 } // namespace
 
 TNumEdit::TNumEdit(QWidget *parent)
@@ -58,6 +80,7 @@ TNumEdit::TNumEdit(QWidget *parent)
     // Every character must come through keyPressEvent to be filtered.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setAcceptDrops(false);
+    setMaxLength(MaxLength);
     setText(fixed(0, m_decimals, false));
 }
 
@@ -208,6 +231,8 @@ void TNumEdit::type(QChar c, QKeyEvent *event)
     if (c == u'-') {
         if (allSelected)
             insert(QStringLiteral("-"));
+        else if (Value() > 0 && current.size() >= MaxLength)
+            beep(); // no room for the sign
         else
             toggleSign();
         return;
@@ -223,28 +248,49 @@ void TNumEdit::type(QChar c, QKeyEvent *event)
             removeFrom(caret + m_decimals);
             setCursorPosition(caret);
         }
+        if (text().size() - (hasSelectedText() ? selectedText().size() : 0) >= MaxLength) {
+            beep();
+            return;
+        }
         insert(QString(separator));
         return;
     }
 
-    if (separatorAt >= 0 && !selection && caret > separatorAt
-        && current.size() - separatorAt - 1 >= m_decimals) {
-        if (caret < current.size()) {
-            // The decimals are full: the new digit overwrites the last one.
-            removeFrom(current.size() - 1);
-            setCursorPosition(caret);
-        } else if (!backspace) {
+    const bool decimalsFull = separatorAt >= 0 && !selection && caret > separatorAt
+                              && current.size() - separatorAt - 1 >= m_decimals;
+    if (decimalsFull && caret == current.size() && !backspace) {
+        beep();
+        return;
+    }
+    // The decimals are full: what is typed before the end overwrites the last one.
+    const bool overwrite = decimalsFull && caret < current.size();
+    const qsizetype replaced = selection ? selectedText().size() : 0;
+
+    QString typed(c);
+    if (pasting) {
+        const QClipboard::Mode mode = m_pasteSelection ? QClipboard::Selection : QClipboard::Clipboard;
+        typed = QGuiApplication::clipboard()->text(mode).trimmed();
+        QString result = current;
+        if (overwrite)
+            result.chop(1);
+        result.replace(caret, replaced, typed);
+        if (!readsAsNumber(typed) || !readsAsNumber(result) || result.size() > MaxLength) {
             beep();
             return;
         }
+    } else if (!backspace && current.size() - (overwrite ? 1 : 0) - replaced + 1 > MaxLength) {
+        beep();
+        return;
     }
 
+    if (overwrite) {
+        removeFrom(current.size() - 1);
+        setCursorPosition(caret);
+    }
     if (backspace)
         QLineEdit::keyPressEvent(event);
-    else if (pasting)
-        paste();
     else
-        insert(QString(c));
+        insert(typed);
 }
 
 // Cuts the text at position, keeping it an edit (modified flag, undo).
@@ -328,11 +374,45 @@ void TNumEdit::refuseToLeave()
 
 void TNumEdit::mouseReleaseEvent(QMouseEvent *event)
 {
+    // The middle button pastes the mouse's selection: a paste like any other.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        if (!isReadOnly()) {
+            deselect();
+            m_pasteSelection = true;
+            type(kPaste, nullptr);
+            m_pasteSelection = false;
+        }
+        event->accept();
+        return;
+    }
     QLineEdit::mouseReleaseEvent(event);
     if (m_mouseEntry) {
         m_mouseEntry = false;
         selectAll();
     }
+}
+
+QMenu *TNumEdit::createContextMenu()
+{
+    QMenu *menu = createStandardContextMenu();
+    // The menu's Paste is the action wired to QLineEdit::paste (its text is
+    // translated and it has no name of its own in every Qt version; Qt wires it
+    // by signature in some versions and by member in others).
+    for (QAction *action : menu->actions()) {
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))
+            || disconnect(action, &QAction::triggered, this, &QLineEdit::paste)) {
+            action->setObjectName(QStringLiteral("edit-paste"));
+            connect(action, &QAction::triggered, this, [this] { type(kPaste, nullptr); });
+        }
+    }
+    return menu;
+}
+
+void TNumEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void TNumEdit::paintEvent(QPaintEvent *event)

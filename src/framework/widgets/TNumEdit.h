@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLineEdit>
+
+class QMenu;
 #include <functional>
 #include <utility>
 
@@ -12,8 +14,11 @@ namespace vorix {
 // focused the control paints the value grouped in thousands (ShowSeparator)
 // without touching the text. Typing is filtered key by key: digits, the sign
 // (the minus key toggles it), one decimal separator (',' or '.') and at most
-// Decimals decimals. With a range set, leaving the control with the value
-// outside it is refused.
+// Decimals decimals. A paste (keys, menu or the mouse's selection) must be a
+// number and leave one: digits, grouped or not, a sign at the start and one
+// decimal separator. The text holds at most MaxLength characters, far more than
+// a number keeps, so it never reads as an infinite value. With a range set,
+// leaving the control with the value outside it is refused.
 class TNumEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(quint8 Decimals READ Decimals WRITE setDecimals)
@@ -25,6 +30,8 @@ class TNumEdit : public QLineEdit {
 
 public:
     using OutOfRangeHandler = std::function<void(TNumEdit &)>;
+
+    static constexpr int MaxLength = 32;
 
     explicit TNumEdit(QWidget *parent = nullptr);
 
@@ -67,14 +74,20 @@ public:
 protected:
     virtual void beep();
 
+    // The edit's context menu: the standard one, its Paste filtered as Ctrl+V is.
+    QMenu *createContextMenu();
+
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // `event` is the key's, or null for a paste from the menu or the mouse.
     void type(QChar c, QKeyEvent *event);
+    void pasteNumber();
     void toggleSign();
     bool inRange() const;
     void refuseToLeave();
@@ -89,6 +102,7 @@ private:
     bool m_mouseEntry = false;   // focus came from a click: its release selects all
     bool m_away = false;         // focus lost to a popup or another window, not left
     bool m_reporting = false;    // inside OnOutOfRange
+    bool m_pasteSelection = false; // the paste under way takes the mouse's selection
 };
 
 } // namespace vorix

@@ -5,9 +5,13 @@
 #include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
 
 using vorix::TNumEdit;
 
@@ -16,6 +20,7 @@ namespace {
 class CountingNumEdit : public TNumEdit {
 public:
     using TNumEdit::TNumEdit;
+    using TNumEdit::createContextMenu;
     int beeps = 0;
 
 protected:
@@ -188,13 +193,125 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"a selection at the start of a negative value is replaced", 2, "[-1]5", "3", "3|5", 0},
 
         TypingCase{"paste inserts the clipboard", 2, "1|5", "^V", "17|5", 0, "7"},
-        TypingCase{"paste is not filtered further", 2, "1|5", "^V", "1x|5", 0, "x"},
+        TypingCase{"a pasted letter is refused", 2, "1|5", "^V", "1|5", 1, "x"},
         TypingCase{"no paste before the sign", 2, "|-15", "^V", "|-15", 1, "7"},
         TypingCase{"no paste after full decimals", 2, "12,34|", "^V", "12,34|", 1, "7"},
         TypingCase{"paste overwrites the last of full decimals", 2, "12,3|4", "^V", "12,39|", 0, "9"},
         TypingCase{"copy leaves the text", 2, "[12],34", "^C", "[12],34", 0},
-        TypingCase{"cut removes the selection", 2, "[12],34", "^X", "|,34", 0}),
+        TypingCase{"cut removes the selection", 2, "[12],34", "^X", "|,34", 0},
+
+        // The text holds at most MaxLength (32) characters.
+        TypingCase{"digits stop at the length cap", 2, "1234567890123456789012345678901|", "23",
+                   "12345678901234567890123456789012|", 1},
+        TypingCase{"no separator at the length cap", 2, "12345678901234567890123456789012|", ",",
+                   "12345678901234567890123456789012|", 1},
+        TypingCase{"no sign at the length cap", 2, "12345678901234567890123456789012|", "-",
+                   "12345678901234567890123456789012|", 1},
+        TypingCase{"a negative value at the cap may lose its sign", 2, "-1234567890123456789012345678901|", "-",
+                   "1234567890123456789012345678901|", 0},
+        TypingCase{"a digit overwriting the last decimal fits at the cap", 2, "12345678901234567890123456789,0|1", "5",
+                   "12345678901234567890123456789,05|", 0},
+        TypingCase{"a selection makes room at the cap", 2, "1234567890123456789012345678901[2]", "9",
+                   "12345678901234567890123456789019|", 0}),
     CASE_NAMES_BY(description));
+
+// Pasting --------------------------------------------------------------------------
+
+struct PasteCase {
+    const char *description;
+    const char *before;
+    const char *clipboard;
+    const char *after;
+    int beeps;
+};
+
+class NumEditPasting : public ::testing::TestWithParam<PasteCase> {};
+
+// A paste must be a number and leave one; anything else (a word, an exponent,
+// infinity, a value beyond the length cap) is refused with a beep and the text
+// stays as it was.
+TEST_P(NumEditPasting, TakesOnlyANumber)
+{
+    const PasteCase &c = GetParam();
+    Screen screen;
+    ASSERT_TRUE(screen.active);
+    CountingNumEdit &edit = *screen.edit;
+    edit.setFocus(Qt::TabFocusReason);
+    place(edit, c.before);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+    edit.beeps = 0;
+
+    press(&edit, "^V");
+
+    EXPECT_EQ(marked(edit), c.after);
+    EXPECT_EQ(edit.beeps, c.beeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clipboard, NumEditPasting,
+    ::testing::Values(
+        // description, before, clipboard, after, beeps
+        PasteCase{"digits", "1|5", "70", "170|5", 0},
+        PasteCase{"a grouped number over everything", "[0,00]", "1.234,56", "1.234,56|", 0},
+        PasteCase{"a negative number over everything", "[0,00]", "-12,5", "-12,5|", 0},
+        PasteCase{"blanks around it are dropped", "[0,00]", " 42\n", "42|", 0},
+        PasteCase{"decimals after the separator", "12,|", "5", "12,5|", 0},
+        PasteCase{"exactly up to the cap", "[0]", "12345678901234567890123456789012", "12345678901234567890123456789012|",
+                  0},
+        PasteCase{"a word", "[0,00]", "abc", "[0,00]", 1},
+        PasteCase{"a number followed by a word", "[0,00]", "12abc", "[0,00]", 1},
+        PasteCase{"infinity", "[0,00]", "inf", "[0,00]", 1},
+        PasteCase{"not a number", "[0,00]", "nan", "[0,00]", 1},
+        PasteCase{"an exponent beyond a double", "[0,00]", "1e999", "[0,00]", 1},
+        PasteCase{"an exponent", "[0,00]", "1e5", "[0,00]", 1},
+        PasteCase{"a sign alone", "[0,00]", "-", "[0,00]", 1},
+        PasteCase{"a separator alone", "[0,00]", ",", "[0,00]", 1},
+        PasteCase{"nothing", "[0,00]", "   ", "[0,00]", 1},
+        PasteCase{"two separators", "[0,00]", "1,2,3", "[0,00]", 1},
+        PasteCase{"a badly grouped number", "[0,00]", "12.34", "[0,00]", 1},
+        PasteCase{"a blank inside", "[0,00]", "1 234", "[0,00]", 1},
+        PasteCase{"more digits than the cap", "[0]", "123456789012345678901234567890123", "[0]", 1},
+        PasteCase{"a number that would pass the cap", "1234567890123456789012345678901|", "23",
+                  "1234567890123456789012345678901|", 1},
+        PasteCase{"a sign inside the number", "1|5", "-5", "1|5", 1},
+        PasteCase{"a second separator", "12,3|", ",5", "12,3|", 1},
+        PasteCase{"a refused paste keeps a full last decimal", "12,3|4", "x", "12,3|4", 1}),
+    CASE_NAMES_BY(description));
+
+TEST(NumEditPaste, TheMenusPasteIsFilteredToo)
+{
+    Screen screen;
+    ASSERT_TRUE(screen.active);
+    CountingNumEdit &edit = *screen.edit;
+    edit.setFocus(Qt::TabFocusReason);
+    place(edit, "[0,00]");
+    // The menu enables Paste by what the clipboard holds when it opens.
+    auto pasteFromMenu = [&](const QString &clipboard) {
+        QGuiApplication::clipboard()->setText(clipboard);
+        std::unique_ptr<QMenu> menu(edit.createContextMenu());
+        auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+        ASSERT_NE(paste, nullptr);
+        ASSERT_TRUE(paste->isEnabled());
+        paste->trigger();
+    };
+
+    pasteFromMenu(QStringLiteral("inf"));
+    EXPECT_EQ(marked(edit), "[0,00]");
+    EXPECT_EQ(edit.beeps, 1);
+
+    pasteFromMenu(QStringLiteral("7,5"));
+    EXPECT_EQ(marked(edit), "7,5|");
+    EXPECT_EQ(edit.beeps, 1);
+}
+
+// 400 nines would read as infinity.
+TEST(NumEditValue, ProgramTextIsCutAtTheLengthCap)
+{
+    TNumEdit edit;
+    edit.setText(QString(400, u'9'));
+    EXPECT_EQ(edit.text().size(), TNumEdit::MaxLength);
+    EXPECT_TRUE(std::isfinite(edit.Value()));
+}
 
 TEST(NumEditKeys, CopyAndCutGoToTheClipboard)
 {
