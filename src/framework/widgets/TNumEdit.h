@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QLineEdit>
-
-class QMenu;
 #include <functional>
 #include <utility>
+
+class QMenu;
 
 namespace vorix {
 
@@ -31,6 +31,7 @@ class TNumEdit : public QLineEdit {
 public:
     using OutOfRangeHandler = std::function<void(TNumEdit &)>;
 
+    // Longest text the edit takes.
     static constexpr int MaxLength = 32;
 
     explicit TNumEdit(QWidget *parent = nullptr);
@@ -87,7 +88,6 @@ protected:
 private:
     // `event` is the key's, or null for a paste from the menu or the mouse.
     void type(QChar c, QKeyEvent *event);
-    void pasteNumber();
     void toggleSign();
     bool inRange() const;
     void refuseToLeave();
