@@ -1,9 +1,11 @@
 #include "HostOptions.h"
 
+#include <QFileInfo>
+
 HostOptions HostOptions::parse(const QStringList &arguments)
 {
     HostOptions options;
-    options.erpdbDir = qEnvironmentVariable("ERPDB_DIR", QStringLiteral("/var/tmp/telemarketing-erpdb"));
+    options.erpdbDir = qEnvironmentVariable("ERPDB_DIR", QStringLiteral("/var/lib/telemarketing-erpdb"));
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         auto next = [&](QString &target) {
@@ -59,6 +61,10 @@ HostOptions HostOptions::parse(const QStringList &arguments)
     }
     if (!options.dumpDataSet.isEmpty() && !options.customer && options.error.isEmpty())
         options.error = QStringLiteral("--dump-dataset needs --customer");
+    // The picture replaces what is at the name; a link there would make it land
+    // wherever the link points.
+    if (!options.screenshot.isEmpty() && QFileInfo(options.screenshot).isSymLink() && options.error.isEmpty())
+        options.error = QStringLiteral("--screenshot %1 is a symbolic link; give another name").arg(options.screenshot);
     if (options.paramsFile.isEmpty())
         options.paramsFile = options.erpdbDir + QStringLiteral("/telemarketing.params");
     return options;
@@ -76,6 +82,7 @@ QString HostOptions::usage()
         "  --company N       call SetEmpresa(N) after connecting\n"
         "  --modeless        open the workspace modeless instead of modal\n"
         "  --screenshot PNG  save a picture of the workspace once shown, then quit\n"
+        "                    (replacing a file of that name; a symbolic link is refused)\n"
         "  --gallery         open the screen framework's gallery instead of the workspace\n"
         "  --dump-dataset NAME --customer N [--company N] [--order N]\n"
         "                    print a dataset of the data module (CDS_Pedido...) for the\n"

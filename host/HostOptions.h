@@ -8,10 +8,10 @@
 struct HostOptions {
     QString library;          // --library PATH (default: the built module)
     QString paramsFile;       // --params FILE (default: the demo cluster's)
-    QString erpdbDir;         // --erpdb DIR (the demo cluster; default $ERPDB_DIR or /var/tmp/telemarketing-erpdb)
+    QString erpdbDir;         // --erpdb DIR (the demo cluster; default $ERPDB_DIR or /var/lib/telemarketing-erpdb)
     std::optional<double> company;  // --company N
     bool modeless = false;    // --modeless
-    QString screenshot;       // --screenshot PNG
+    QString screenshot;       // --screenshot PNG (not a symbolic link)
     bool gallery = false;     // --gallery: the screen framework's gallery instead of the workspace
     QString dumpDataSet;      // --dump-dataset NAME: print a data module dataset as CSV
     std::optional<double> customer;  // --customer N (for --dump-dataset)

@@ -1,6 +1,7 @@
 // telemarketing-host: loads libtelemarketing.so and drives it the way the ERP's
 // desktop does: DBSyncXE, SetEmpresa, Ex_F_Telemarketing, LibExit, unload.
 #include "HostOptions.h"
+#include "PictureFile.h"
 
 #include "framework/gallery/TF_Galeria.h"
 #include "session/ConnectionParameters.h"
@@ -89,7 +90,8 @@ private:
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             fail(QStringLiteral("message instead of the workspace: %1").arg(box->text()));
             *m_exitCode = 1;
-            box->grab().save(m_path);
+            QString error;
+            savePicture(box->grab().toImage(), m_path, &error);
             box->accept();
             return;
         }
@@ -99,8 +101,9 @@ private:
             if (++m_shownPolls < 3)
                 return; // let it paint
             m_timer.stop();
-            if (!window->grab().save(m_path)) {
-                fail(QStringLiteral("cannot write %1").arg(m_path));
+            QString error;
+            if (!savePicture(window->grab().toImage(), m_path, &error)) {
+                fail(QStringLiteral("cannot write %1: %2").arg(m_path, error));
                 *m_exitCode = 1;
             }
             window->close();
