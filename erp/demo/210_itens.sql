@@ -73,7 +73,7 @@ BEGIN
          x.qtde, x.qtde,
          CASE WHEN x.enviado THEN CASE x.tipo WHEN 'P' THEN x.q_peso ELSE x.q_exp END ELSE x.qtde END,
          CASE WHEN x.situacao = 'F' THEN CASE x.tipo WHEN 'P' THEN x.q_peso ELSE x.q_exp END END,
-         x.q_peso, x.q_exp, x.peso,
+         x.q_peso, coalesce(x.q_exp, 0), x.peso,
          CASE WHEN x.enviado THEN 1 ELSE 0 END,
          CASE WHEN x.enviado THEN (x.data_emissao + (30 + x.hp % 150) * interval '1 day')::date END,
          nullif(x.corte, 0),

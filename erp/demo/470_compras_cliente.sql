@@ -134,7 +134,7 @@ BEGIN
            CASE WHEN y.situacao = 'F' THEN round(y.q_valor * y.preco, 2) END, 0,
            y.qtde, y.qtde, y.qtde,
            CASE WHEN y.situacao = 'F' THEN CASE y.tipo WHEN 'P' THEN y.q_peso ELSE y.q_exp END END,
-           y.q_peso, y.q_exp, y.peso_liquido, CASE WHEN y.enviado THEN 1 ELSE 0 END,
+           y.q_peso, coalesce(y.q_exp, 0), y.peso_liquido, CASE WHEN y.enviado THEN 1 ELSE 0 END,
            CASE WHEN y.enviado THEN y.emissao + 60 END,
            nullif(y.corte, 0),
            CASE WHEN y.corte > 1 THEN floor(y.corte / 2) END,

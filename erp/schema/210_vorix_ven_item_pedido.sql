@@ -7,7 +7,9 @@
 -- products priced by weight), VALOR_UNITARIO_TABELA the table price it came from,
 -- VALOR_UNITARIO_MINIMO the lowest price allowed.
 -- Shipping: EXPEDIDO = 1 once the item was dispatched; QUANTIDADE_EXPEDIDO is the
--- dispatched quantity in units, QUANTIDADE_PESO the weighed quantity in kilos;
+-- dispatched quantity in units (0, never null, until the item is dispatched: the
+-- order's value counts an item by its quantity while this is 0), QUANTIDADE_PESO
+-- the weighed quantity in kilos;
 -- QUANTIDADE_CORTE what was cut for lack of stock (in the item's unit), of which
 -- QUANTIDADE_RESGATADA was taken again in a later order; a cut discarded by the
 -- agent has DATA_DESCARTE and USUARIO_DESCARTE.
@@ -44,7 +46,7 @@ CREATE TABLE IF NOT EXISTS vorix_ven.item_pedido (
   quantidade_faturamento          numeric(15,3),
   quantidade_auxiliar             numeric(15,3),
   quantidade_peso                 numeric(15,3),
-  quantidade_expedido             numeric(15,3),
+  quantidade_expedido             numeric(15,3) NOT NULL DEFAULT 0,
   peso_medio_estoque              numeric(15,3),
   expedido                        numeric(1)    DEFAULT 0 CHECK (expedido IN (0, 1)),
   data_validade                   timestamp(0),

@@ -15,8 +15,17 @@ SqlStatement::SqlStatement(const QString &sql)
 {
 }
 
+namespace {
+// The connection, connected again first when the session lost it.
+const QSqlDatabase &ready(const QSqlDatabase &connection)
+{
+    TGlobal_Library::reconnectIfLost(connection.connectionName());
+    return connection;
+}
+} // namespace
+
 SqlStatement::SqlStatement(const QSqlDatabase &connection, const QString &sql)
-    : m_query(connection)
+    : m_query(ready(connection))
     , m_connectionName(connection.connectionName())
 {
     m_query.setForwardOnly(true);
@@ -42,7 +51,7 @@ void SqlStatement::runOnConnection(const QString &sql)
 {
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     if (!query.exec(sql))
-        throw DatabaseError(query.lastError());
+        throwFor(query.lastError());
 }
 
 void SqlStatement::fail()
@@ -53,6 +62,12 @@ void SqlStatement::fail()
         QSqlQuery(QSqlDatabase::database(m_connectionName, false)).exec(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
         m_savepoint.clear();
     }
+    throwFor(error);
+}
+
+void SqlStatement::throwFor(const QSqlError &error) const
+{
+    TGlobal_Library::throwIfLost(m_connectionName);
     throw DatabaseError(error);
 }
 

@@ -8,6 +8,8 @@
 #include <QMetaType>
 #include <QVariant>
 
+class QSqlError;
+
 namespace vorix {
 
 // A short-lived statement: created, bound by parameter name, executed, read and
@@ -40,6 +42,9 @@ public:
 private:
     void runOnConnection(const QString &sql);
     [[noreturn]] void fail();
+    // The error as the session sees it: a lost connection, or what the
+    // database said.
+    [[noreturn]] void throwFor(const QSqlError &error) const;
 
     QSqlQuery m_query;
     QString m_connectionName;

@@ -5,9 +5,11 @@
 #include "session/ModuleFormats.h"
 #include "session/RolePassword.h"
 #include "session/SqlStatement.h"
+#include "session/Transaction.h"
 #include "session/U_VORIX7.h"
 
 #include <QAtomicInt>
+#include <QHash>
 #include <QSqlError>
 
 namespace vorix {
@@ -15,6 +17,13 @@ namespace vorix {
 namespace {
 TGlobal_Library *g_instance = nullptr;
 QAtomicInt g_connectionCounter;
+
+// Every session by the name of its connection (all on the UI thread).
+QHash<QString, TGlobal_Library *> &sessions()
+{
+    static QHash<QString, TGlobal_Library *> byName;
+    return byName;
+}
 
 GridStyle single(const char *name, const GridStyle &model, QColor background = QColor(), QColor text = QColor())
 {
@@ -39,10 +48,12 @@ TGlobal_Library::TGlobal_Library(QObject *parent)
     , m_connectionName(QStringLiteral("DBXConnection#%1").arg(g_connectionCounter.fetchAndAddRelaxed(1)))
 {
     setObjectName(QStringLiteral("Global_Library"));
+    sessions().insert(m_connectionName, this);
 }
 
 TGlobal_Library::~TGlobal_Library()
 {
+    sessions().remove(m_connectionName);
     if (g_instance == this)
         g_instance = nullptr;
     if (QSqlDatabase::contains(m_connectionName)) {
@@ -61,11 +72,16 @@ void TGlobal_Library::setInstance(TGlobal_Library *library)
     g_instance = library;
 }
 
-QSqlDatabase TGlobal_Library::connection()
+TGlobal_Library &TGlobal_Library::current()
 {
     if (!g_instance)
         throw Error(QStringLiteral("Não foi possível conectar ao banco de dados."));
-    return g_instance->DBXConnection();
+    return *g_instance;
+}
+
+QSqlDatabase TGlobal_Library::connection()
+{
+    return current().DBXConnection();
 }
 
 QSqlDatabase TGlobal_Library::DBXConnection() const
@@ -85,6 +101,7 @@ void TGlobal_Library::configure(const ConnectionParameters &parameters)
     db.setUserName(parameters.userName());
     db.setPassword(parameters.password());
     m_defaultCompany = parameters.defaultCompany();
+    m_empresa = defaultCompany();
 }
 
 void TGlobal_Library::open()
@@ -98,11 +115,48 @@ void TGlobal_Library::open()
         db.close();
         throw;
     }
+    m_open = true;
+    m_lost = false;
 }
 
 void TGlobal_Library::close()
 {
     DBXConnection().close();
+    m_open = false;
+    m_lost = false;
+}
+
+void TGlobal_Library::setEmpresa(double empresa)
+{
+    DefineEmpresa(DBXConnection(), empresa);
+    m_empresa = empresa;
+}
+
+void TGlobal_Library::throwIfLost(const QString &connectionName)
+{
+    TGlobal_Library *session = sessions().value(connectionName);
+    if (!session || !session->m_open || session->DBXConnection().isOpen())
+        return;
+    session->m_lost = true;
+    throw ConnectionLostError();
+}
+
+void TGlobal_Library::reconnectIfLost(const QString &connectionName)
+{
+    TGlobal_Library *session = sessions().value(connectionName);
+    if (!session || !session->m_lost)
+        return;
+    if (Transaction::isOpen(connectionName))
+        throw ConnectionLostError();
+    session->DBXConnection().close();
+    // Preparing the session runs statements of its own.
+    session->m_lost = false;
+    try {
+        session->open();
+    } catch (const std::exception &) {
+        session->m_lost = true;
+        throw ConnectionLostError(QString(), ConnectionLostError::Reconexao::Falhou);
+    }
 }
 
 QString TGlobal_Library::connectionParameter(const QString &name) const
@@ -125,7 +179,7 @@ void TGlobal_Library::afterConnect()
         .bind(QStringLiteral("senha"), RolePassword::load())
         .exec();
     SqlStatement(db, QStringLiteral("SELECT vorix.set_nls_parameters()")).exec();
-    DefineEmpresa(db, defaultCompany());
+    DefineEmpresa(db, m_empresa);
 }
 
 } // namespace vorix

@@ -1,6 +1,7 @@
 #include "session/Transaction.h"
 
 #include "session/DatabaseError.h"
+#include "session/TGlobal_Library.h"
 
 #include <QSet>
 #include <QSqlError>
@@ -14,6 +15,12 @@ QSet<QString> &openTransactions()
     static QSet<QString> names;
     return names;
 }
+
+[[noreturn]] void fail(const QSqlDatabase &db)
+{
+    TGlobal_Library::throwIfLost(db.connectionName());
+    throw DatabaseError(db.lastError());
+}
 } // namespace
 
 void Transaction::start(const QSqlDatabase &connection)
@@ -21,8 +28,9 @@ void Transaction::start(const QSqlDatabase &connection)
     if (isOpen(connection))
         throw Error(QStringLiteral("Já existe uma transação aberta."));
     QSqlDatabase db = connection;
+    TGlobal_Library::reconnectIfLost(db.connectionName());
     if (!db.transaction())
-        throw DatabaseError(db.lastError());
+        fail(db);
     openTransactions().insert(db.connectionName());
 }
 
@@ -31,15 +39,18 @@ void Transaction::commit(const QSqlDatabase &connection)
     QSqlDatabase db = connection;
     openTransactions().remove(db.connectionName());
     if (!db.commit())
-        throw DatabaseError(db.lastError());
+        fail(db);
 }
 
 void Transaction::rollback(const QSqlDatabase &connection)
 {
     QSqlDatabase db = connection;
     openTransactions().remove(db.connectionName());
+    // On a lost connection the server has already undone the work.
+    if (!db.isOpen())
+        return;
     if (!db.rollback())
-        throw DatabaseError(db.lastError());
+        fail(db);
 }
 
 bool Transaction::isOpen(const QSqlDatabase &connection)

@@ -41,7 +41,7 @@ int EmpresaAtual()
 
 void DefineEmpresa(double empresa)
 {
-    DefineEmpresa(TGlobal_Library::connection(), empresa);
+    TGlobal_Library::current().setEmpresa(empresa);
 }
 
 void DefineEmpresa(const QSqlDatabase &connection, double empresa)

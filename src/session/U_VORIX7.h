@@ -35,7 +35,7 @@ QVariant ValorConfiguracao(SqlName column);
 // The session's current company.
 int EmpresaAtual();
 // Makes the company current for the session of the connection (the main one
-// by default).
+// by default, which keeps it for when it connects again).
 void DefineEmpresa(double empresa);
 void DefineEmpresa(const QSqlDatabase &connection, double empresa);
 

@@ -141,6 +141,15 @@ void ErpTestDatabase::pinClock(const QDateTime &wallClock) const
                  .arg(wallClock.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
 }
 
+void ErpTestDatabase::endBackendOf(const QSqlDatabase &connection) const
+{
+    QSqlQuery pid(connection);
+    if (!pid.exec(QStringLiteral("SELECT pg_backend_pid()")) || !pid.next())
+        throw std::runtime_error("no backend to end: " + pid.lastError().text().toStdString());
+    // Waits until the backend is gone.
+    exec(QStringLiteral("SELECT pg_terminate_backend(%1, 10000)").arg(pid.value(0).toInt()));
+}
+
 namespace {
 std::unique_ptr<ErpTestDatabase> g_database;
 }

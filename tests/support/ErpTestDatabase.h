@@ -42,6 +42,10 @@ public:
     // Pins the database's clock (vorix.sysdate()); a null value frees it.
     void pinClock(const QDateTime &wallClock) const;
 
+    // Ends the server process of an open connection, as an administrator or a
+    // dropped network would: the client finds out on its next statement.
+    void endBackendOf(const QSqlDatabase &connection) const;
+
 private:
     QString m_dir;
     QString m_name;

@@ -20,7 +20,8 @@ void TClientDataSet::doOpen()
             addField(name, type);
         return;
     }
-    DataPacket packet = m_provider->fetch(Params());
+    DataPacket packet = m_readAhead ? std::move(*m_readAhead) : m_provider->fetch(Params());
+    m_readAhead.reset();
     std::vector<std::unique_ptr<TField>> fields;
     for (const DataPacket::Column &column : std::as_const(packet.columns)) {
         auto field = std::make_unique<TField>(this, int(fields.size()), column.name, column.type);
@@ -114,6 +115,8 @@ int TClientDataSet::ApplyUpdates(int maxErrors)
                 try {
                     m_provider->apply(change, keyOnly);
                     written.append(id);
+                } catch (const ConnectionLostError &) {
+                    throw; // no row was refused: nothing was written
                 } catch (const std::exception &failure) {
                     switch (reconcile(id, change, failure)) {
                     case ReconcileAction::Skip:
@@ -173,14 +176,21 @@ void TClientDataSet::MergeChangeLog()
 
 void TClientDataSet::Refresh()
 {
+    const int recNo = RecNo();
+    Reload();
+    if (recNo > 1 && recNo <= RecordCount())
+        setRecNo(recNo);
+}
+
+void TClientDataSet::Reload()
+{
     CheckBrowseMode();
     if (ChangeCount() > 0)
         throw Error(QStringLiteral("%1: aplique as alterações antes de atualizar os dados").arg(objectName()));
-    const int recNo = RecNo();
+    if (m_provider)
+        m_readAhead = m_provider->fetch(Params());
     Close();
     Open();
-    if (recNo > 1 && recNo <= RecordCount())
-        setRecNo(recNo);
 }
 
 } // namespace vorix

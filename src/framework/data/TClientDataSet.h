@@ -4,6 +4,7 @@
 #include "framework/data/TDataSetProvider.h"
 
 #include <functional>
+#include <optional>
 
 namespace vorix {
 
@@ -52,6 +53,10 @@ public:
     int ApplyUpdates(int maxErrors);
     // Reads the rows again, keeping the cursor's position; needs no changes pending.
     void Refresh();
+    // Opens with the current parameters, reading the rows before letting go
+    // of those held: when the read fails, the dataset stays as it was (open
+    // with its rows, or closed). Needs no changes pending.
+    void Reload();
     // The message of the last row refused by ApplyUpdates.
     QString lastApplyError() const { return m_lastApplyError; }
 
@@ -65,6 +70,7 @@ private:
     ReconcileAction reconcile(qint64 id, const RowChange &change, const std::exception &error);
 
     TDataSetProvider *m_provider = nullptr;
+    std::optional<DataPacket> m_readAhead; // rows Reload read for doOpen
     QString m_lastApplyError;
     QList<QPair<QString, QMetaType>> m_definedFields;
 };

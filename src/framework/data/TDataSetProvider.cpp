@@ -96,6 +96,8 @@ void TDataSetProvider::apply(const RowChange &change, bool keyOnly)
     const QString table = tableName();
     if (table.isEmpty())
         throw Error(QStringLiteral("%1: tabela de atualização não informada").arg(objectName()));
+    if (change.kind == UpdateKind::Delete && m_deletesDisabled)
+        throw Error(QStringLiteral("Exclusão de registro não permitida."));
 
     QStringList columns;
     QStringList placeholders;

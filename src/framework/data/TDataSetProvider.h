@@ -51,6 +51,9 @@ public:
     void setTableName(const QString &table) { m_tableName = table; }
     QString tableName() const;
     QSqlDatabase connection() const;
+    // Refuses every delete (for rows that stand for more than one row of the
+    // table, such as the items of one order keyed by the order).
+    void setDeletesDisabled(bool disabled) { m_deletesDisabled = disabled; }
 
     // Opens the query with the client's parameters and takes its rows.
     DataPacket fetch(const TParams &params);
@@ -72,6 +75,7 @@ private:
 
     TSQLQuery *m_dataSet = nullptr;
     QString m_tableName;
+    bool m_deletesDisabled = false;
     mutable QString m_columnsTable;
     mutable QSet<QString> m_columns;
 };

@@ -136,10 +136,12 @@ double CommercialLookups::buscaCategoriasPedido(double codigoEmpresa, double cod
     params.ParamByName(QStringLiteral("CODIGO_CLIENTE")) = codigoCliente;
     CDS_Categoria.Open();
 
-    if (!CDS_Categoria.IsEmpty()) {
-        CDS_Categoria.First();
-        return CDS_Categoria.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).AsFloat();
-    }
+    // The list keeps inactive categories (an order being changed shows its
+    // own); a new order takes the first active one.
+    const TField &ativa = CDS_Categoria.FieldByName(QStringLiteral("ATIVA"));
+    for (CDS_Categoria.First(); !CDS_Categoria.Eof(); CDS_Categoria.Next())
+        if (ativa.AsInteger() == 1)
+            return CDS_Categoria.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).AsFloat();
     Messages::warning(categoriaNaoLocalizada(filtro));
     return 0;
 }

@@ -38,7 +38,8 @@ QString categoriasDe(const CategoriaSide &side)
 {
     return QStringLiteral(
                "SELECT '%1' AS origem, c.sequencial_categoria_pedido, c.numero_categoria || ' - ' || c.descricao AS descricao,"
-               " c.bloqueio_por_limite, c.gerar_nota_remessa, l.\"default\" AS \"Padrão\", c.categoria_default AS principal"
+               " c.bloqueio_por_limite, c.gerar_nota_remessa, l.\"default\" AS \"Padrão\", c.categoria_default AS principal,"
+               " c.ativa"
                " FROM %2 l JOIN vorix_ven.categoria_pedido c ON c.sequencial_categoria_pedido = l.sequencial_categoria_pedido"
                " WHERE l.%3 AND %4")
         .arg(QString::fromLatin1(side.origem), QString::fromLatin1(side.table), QString::fromLatin1(side.owner),

@@ -23,6 +23,8 @@ void CustomerPurchases::setupLatestPurchases(TDMTelemarketing &module)
                        QStringLiteral("UltimasCompras"), QStringLiteral("DST_UltimasCompras"),
                        QStringLiteral("VORIX_VEN.PEDIDO"), QStringLiteral("SEQUENCIAL_PEDIDO"),
                        PurchaseStatements::ultimasComprasNeverWritten());
+    // Deleting a row would delete its whole order.
+    DSP_UltimasCompras.setDeletesDisabled(true);
     Q_UltimasCompras.setSQL(PurchaseStatements::ultimasCompras());
     CDS_UltimasCompras.AfterOpen = [](TDataSet &dataSet) {
         setDisplayFormats(dataSet, {"Valor"}, QStringLiteral("#,###,###,##0.00"));

@@ -5,6 +5,7 @@
 #include "framework/core/UiGuard.h"
 #include "framework/data/TDataSetModel.h"
 #include "framework/grid/TcxGridBandedView.h"
+#include "session/DatabaseError.h"
 #include "session/ModuleFormats.h"
 #include "session/SqlStatement.h"
 #include "session/TGlobal_Library.h"
@@ -66,7 +67,8 @@ QLabel *card(const QString &objectName, const QString &caption, const QString &b
     layout->setContentsMargins(4, 2, 4, 2);
     auto *title = new QLabel(caption, frame);
     title->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(text));
-    *number = new QLabel(QStringLiteral("0"), frame);
+    // No figure until the queue is loaded.
+    *number = new QLabel(frame);
     (*number)->setObjectName(objectName);
     (*number)->setStyleSheet(QStringLiteral("color: %1; font-size: 16pt; font-weight: bold;").arg(text));
     layout->addWidget(title);
@@ -271,10 +273,12 @@ QWidget *TF_Telemarketing::buildFilterColumn()
         connect(box, &QCheckBox::clicked, this, [this, box] { guarded([&] { meusClientesTodosClicked(box); }); });
     for (QCheckBox *box : {m_agendados, m_atrasados, m_semAgenda, m_vendas, m_semVendas})
         connect(box, &QCheckBox::clicked, this, [this, box] { guarded([&] { categoryClicked(box); }); });
+    // Another company is only looked at: the session keeps the host's.
     connect(m_company, &QComboBox::activated, this, [this] {
         guarded([this] {
-            DefineEmpresa(companyCode());
             aplicaParametros();
+            if (CDS_Telemarketing.Active() && QueueRules::mustReload(m_loadedOwnOnly, todos()))
+                atualizaFila();
             atualizaCardVendas();
         });
     });
@@ -471,7 +475,7 @@ void TF_Telemarketing::closeEvent(QCloseEvent *event)
 
 // Parameters, reload and counters -----------------------------------------------
 
-double TF_Telemarketing::companyCode() const
+double TF_Telemarketing::empresaSelecionadaCombo() const
 {
     return m_company->currentData().toDouble();
 }
@@ -479,12 +483,15 @@ double TF_Telemarketing::companyCode() const
 void TF_Telemarketing::aplicaParametros()
 {
     Q_parametroCRM.Close();
-    Q_parametroCRM.Params().ParamByName(QStringLiteral("CODIGO_EMPRESA")) = companyCode();
+    Q_parametroCRM.Params().ParamByName(QStringLiteral("CODIGO_EMPRESA")) = empresaSelecionadaCombo();
     Q_parametroCRM.Open();
     const bool todosPermitido = !Q_parametroCRM.IsEmpty()
                                 && Q_parametroCRM.FieldByName(QStringLiteral("VISUALIZAR_TODOS_CLIENTES")).AsInteger() != 0;
-    if (!todosPermitido)
+    if (!todosPermitido) {
         MarcaCheckBox(false, m_todos);
+        MarcaCheckBox(true, m_meusClientes);
+        updateAgentColumn();
+    }
     m_todos->setVisible(todosPermitido);
     m_meusClientes->setEnabled(todosPermitido);
 }
@@ -507,21 +514,28 @@ void TF_Telemarketing::atualizaFila()
     QDate monday = m_weekStrip->mondayShown();
     if (!monday.isValid())
         monday = m_dataAtual;
-    CDS_Telemarketing.Close();
-    CDS_Telemarketing.Params().ParamByName(QStringLiteral("MEUS_CLIENTES")) = m_meusClientes->isChecked() ? 1.0 : 0.0;
-    CDS_Telemarketing.Params().ParamByName(QStringLiteral("P_TIPO_VISUALIZACAO")) = tipoVisualizacao();
-    CDS_Telemarketing.Params().ParamByName(QStringLiteral("P_DATA_INICIO_SEMANA")) = monday.startOfDay();
-
     m_gridStack->setCurrentIndex(0);
     m_gridStack->repaint();
     m_iniciar->setEnabled(false);
-    try {
-        CDS_Telemarketing.Open();
-    } catch (...) {
+    // A load that fails leaves the rows and counters of the last one.
+    const auto showGrid = [this] {
         m_gridStack->setCurrentWidget(m_grid);
+        enableRowActions();
+    };
+    try {
+        TParams &params = CDS_Telemarketing.Params();
+        params.ParamByName(QStringLiteral("MEUS_CLIENTES")) = m_meusClientes->isChecked() ? 1.0 : 0.0;
+        params.ParamByName(QStringLiteral("P_TIPO_VISUALIZACAO")) = tipoVisualizacao();
+        params.ParamByName(QStringLiteral("P_DATA_INICIO_SEMANA")) = monday.startOfDay();
+        CDS_Telemarketing.Reload();
+    } catch (const ConnectionLostError &lost) {
+        showGrid();
+        throw lost.naoFeito(QStringLiteral("A fila de clientes não foi atualizada."));
+    } catch (...) {
+        showGrid();
         throw;
     }
-    m_gridStack->setCurrentWidget(m_grid);
+    showGrid();
     m_loadedOwnOnly = m_meusClientes->isChecked();
 
     CDS_Telemarketing.setFiltered(false);
@@ -566,7 +580,7 @@ void TF_Telemarketing::atualizaCardVendas()
 {
     TSQLQuery cardHoje;
     cardHoje.setSQL(OrderSituation::cardHoje());
-    cardHoje.Params().ParamByName(QStringLiteral("CODIGO_EMPRESA")) = companyCode();
+    cardHoje.Params().ParamByName(QStringLiteral("CODIGO_EMPRESA")) = empresaSelecionadaCombo();
     cardHoje.Open();
     m_cardVendas->setText(cardHoje.IsEmpty() ? QStringLiteral("0")
                                              : cardHoje.FieldByName(QStringLiteral("TOTAL_VENDAS_DIA")).AsString());
@@ -604,10 +618,21 @@ void TF_Telemarketing::meusClientesTodosClicked(QCheckBox *clicked)
     updateAgentColumn();
     if (m_meusClientes->isChecked())
         m_grid->clearFilterCriteria();
-    if (QueueRules::mustReload(m_loadedOwnOnly, todos()))
-        atualizaFila();
-    else
+    if (!QueueRules::mustReload(m_loadedOwnOnly, todos())) {
         atualizaContadores();
+        return;
+    }
+    try {
+        atualizaFila();
+    } catch (...) {
+        // The boxes keep telling whose customers the grid holds.
+        if (CDS_Telemarketing.Active()) {
+            MarcaCheckBox(m_loadedOwnOnly, m_meusClientes);
+            MarcaCheckBox(!m_loadedOwnOnly, m_todos);
+            updateAgentColumn();
+        }
+        throw;
+    }
 }
 
 void TF_Telemarketing::categoryClicked(QCheckBox *clicked)
@@ -681,7 +706,7 @@ void TF_Telemarketing::updateNameColumns()
     } else if (mode == QLatin1String("Razão Social")) {
         fantasia = false;
         razao = true;
-    } else if (CDS_Empresa.Active() && CDS_Empresa.Locate(QStringLiteral("CODIGO_EMPRESA"), {companyCode()})) {
+    } else if (CDS_Empresa.Active() && CDS_Empresa.Locate(QStringLiteral("CODIGO_EMPRESA"), {empresaSelecionadaCombo()})) {
         razao = CDS_Empresa.FieldByName(QStringLiteral("TIPO_NOME_CLIENTE")).AsString() == QLatin1String("R");
         fantasia = !razao;
     }

@@ -47,6 +47,10 @@ public:
     void atualizaCardVendas();
 
     QDate dataAtual() const { return m_dataAtual; }
+    // The company of the combo box: the one whose queue parameters, sales
+    // card and lists the agent is looking at. Choosing it leaves the
+    // session's company (the host's) as it is.
+    double empresaSelecionadaCombo() const;
     TClientDataSet &queue() { return CDS_Telemarketing; }
     TcxGridBandedView *grid() const { return m_grid; }
     WeekStrip *weekStrip() const { return m_weekStrip; }
@@ -78,7 +82,6 @@ private:
     void updateAgentColumn();
     void enableRowActions();
     void startAttendanceOnCurrentRow();
-    double companyCode() const;
     QString tipoVisualizacao();
     bool todos() const;
     QDate selectedDay() const;

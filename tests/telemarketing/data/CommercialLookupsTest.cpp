@@ -338,6 +338,30 @@ TEST_F(CommercialLookupsTest, NoCategoryWarnsWhatToCheckAndGivesZero)
     }
 }
 
+TEST_F(CommercialLookupsTest, AnInactiveCategoryIsListedButNeverProposed)
+{
+    // The representative's categories, in order: 9503, 9502, 9501.
+    struct Case {
+        const char *inactive;
+        double proposed;
+        int warnings;
+    };
+    const Case cases[] = {{"9503", 9502, 0}, {"9503, 9502", 9501, 0}, {"9503, 9502, 9501", 0, 1}};
+    sql(QStringLiteral("UPDATE vorix_ven.parametros SET filtro_categoria_pedido = 0 WHERE codigo_empresa = 9"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.inactive);
+        sql(QStringLiteral("UPDATE vorix_ven.categoria_pedido SET ativa = 0 WHERE sequencial_categoria_pedido IN (%1)")
+                .arg(QString::fromLatin1(c.inactive)));
+        ScriptedMessages messages;
+        EXPECT_EQ(module.buscaCategoriasPedido(9, 9201, 9101), c.proposed);
+        EXPECT_EQ(messages.requests().size(), c.warnings);
+        EXPECT_EQ(column(module.CDS_Categoria, "SEQUENCIAL_CATEGORIA_PEDIDO"), (QList<double>{9503, 9502, 9501}))
+            << "an order being changed finds its own category in the list";
+        sql(QStringLiteral("UPDATE vorix_ven.categoria_pedido SET ativa = 1 WHERE sequencial_categoria_pedido IN (%1)")
+                .arg(QString::fromLatin1(c.inactive)));
+    }
+}
+
 TEST_F(CommercialLookupsTest, CategoriesBeforeTheChoiceAreTheOrdersAndTheCallCentresActiveOnes)
 {
     sql(QStringLiteral("INSERT INTO vorix_crm.parametro_categoria_pedido (codigo_empresa, sequencial_categoria_pedido)"

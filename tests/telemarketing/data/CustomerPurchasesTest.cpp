@@ -70,24 +70,24 @@ INSERT INTO vorix_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
 VALUES
   (9500001, 9300001, 9200001, 'U', 10, 12, 8, 16.5, 5, 1, 2, 2.2),
   (9500002, 9300001, 9200002, 'U', 3, 3, 3, 29.5, 20, 1, NULL, NULL),
-  (9500003, 9300001, 9200003, 'P', 25, 25, NULL, 24, 3, 1, 5, 2),
-  (9500004, 9300001, 9200004, 'P', 7, 7, NULL, 0, 10, 1, NULL, NULL),
+  (9500003, 9300001, 9200003, 'P', 25, 25, 0, 24, 3, 1, 5, 2),
+  (9500004, 9300001, 9200004, 'P', 7, 7, 0, 0, 10, 1, NULL, NULL),
   (9500005, 9300001, 9200005, 'U', 6, 6, 0, NULL, 1, 1, NULL, NULL),
-  (9500021, 9300002, 9200001, 'U', 15, 15, NULL, NULL, 10, 0, NULL, NULL),
-  (9500031, 9300003, 9200001, 'U', 5, 5, NULL, NULL, 10, 0, NULL, NULL),
+  (9500021, 9300002, 9200001, 'U', 15, 15, 0, NULL, 10, 0, NULL, NULL),
+  (9500031, 9300003, 9200001, 'U', 5, 5, 0, NULL, 10, 0, NULL, NULL),
   (9500041, 9300004, 9200001, 'U', 5, 5, 5, NULL, 10, 1, NULL, NULL),
   (9500051, 9300005, 9200001, 'U', 15, 15, 15, NULL, 10, 1, NULL, NULL),
   (9500061, 9300006, 9200001, 'U', 15, 15, 15, NULL, 10, 1, NULL, NULL),
-  (9500071, 9300007, 9200001, 'U', 15, 15, NULL, NULL, 10, 0, NULL, NULL),
-  (9500081, 9300008, 9200001, 'U', 5, 5, NULL, NULL, 10, 0, NULL, NULL),
-  (9500091, 9300009, 9200001, 'U', 15, 15, NULL, NULL, 10, 0, NULL, NULL),
+  (9500071, 9300007, 9200001, 'U', 15, 15, 0, NULL, 10, 0, NULL, NULL),
+  (9500081, 9300008, 9200001, 'U', 5, 5, 0, NULL, 10, 0, NULL, NULL),
+  (9500091, 9300009, 9200001, 'U', 15, 15, 0, NULL, 10, 0, NULL, NULL),
   (9500101, 9300010, 9200001, 'U', 4, 4, 4, NULL, 30, 1, NULL, NULL),
   (9500111, 9300011, 9200001, 'U', 9, 9, 9, NULL, 10, 1, NULL, NULL),
   (9500121, 9300012, 9200001, 'U', 9, 9, 9, NULL, 10, 1, NULL, NULL),
-  (9500211, 9300021, 9200001, 'U', 1, 1, NULL, NULL, 10, 0, NULL, NULL),
-  (9500221, 9300022, 9200001, 'U', 1, 1, NULL, NULL, 10, 0, NULL, NULL),
-  (9500222, 9300022, 9200002, 'U', 1, 1, NULL, NULL, 10, 0, NULL, NULL),
-  (9500231, 9300023, 9200001, 'U', 1, 1, NULL, NULL, 10, 0, NULL, NULL);
+  (9500211, 9300021, 9200001, 'U', 1, 1, 0, NULL, 10, 0, NULL, NULL),
+  (9500221, 9300022, 9200001, 'U', 1, 1, 0, NULL, 10, 0, NULL, NULL),
+  (9500222, 9300022, 9200002, 'U', 1, 1, 0, NULL, 10, 0, NULL, NULL),
+  (9500231, 9300023, 9200001, 'U', 1, 1, 0, NULL, 10, 0, NULL, NULL);
 
 INSERT INTO vorix_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, lote, quantidade)
 VALUES (9600001, 9500051, 'L1', 15), (9600002, 9500061, 'L2', 15);
@@ -303,6 +303,25 @@ TEST_F(CustomerPurchasesTest, AChangedOrderColumnIsWrittenToThatOrderOnly)
     EXPECT_EQ(erpTestDatabase().scalar(QStringLiteral("SELECT count(*) FROM vorix_ven.pedido WHERE codigo_cliente = 9100001"
                                     " AND observacao = 'X'")).toInt(),
               11);
+}
+
+TEST_F(CustomerPurchasesTest, DeletingALatestPurchaseRowIsRefusedAndDeletesNoOrder)
+{
+    TClientDataSet &rows = latest(9100001, 9300001);
+    QStringList refused;
+    rows.OnReconcileError = [&refused](TClientDataSet &, ReconcileError &error) {
+        refused << error.message;
+        return ReconcileAction::Cancel;
+    };
+    const QString order = QStringLiteral("SELECT count(*) FROM vorix_ven.%1 WHERE sequencial_pedido = 9300001");
+    const int items = erpTestDatabase().scalar(order.arg(QStringLiteral("item_pedido"))).toInt();
+    const int shown = rows.RecordCount();
+    rows.Delete();
+
+    EXPECT_EQ(refused, QStringList{QStringLiteral("Exclusão de registro não permitida.")});
+    EXPECT_EQ(rows.RecordCount(), shown) << "the row is back";
+    EXPECT_EQ(erpTestDatabase().scalar(order.arg(QStringLiteral("pedido"))).toInt(), 1);
+    EXPECT_EQ(erpTestDatabase().scalar(order.arg(QStringLiteral("item_pedido"))).toInt(), items);
 }
 
 // ---------------------------------------------------------------------------

@@ -35,9 +35,9 @@ protected:
             " SELECT 7000000 + n, 7000001, CASE WHEN kg THEN (SELECT min(sequencial_produto) FROM produtos)"
             "                                   ELSE (SELECT max(sequencial_produto) FROM produtos) END,"
             "        tipo, 10, qtd, qexp, qpeso, pme, exp"
-            "   FROM (VALUES (1, true, 'U', 2, NULL, NULL, NULL, 0), (2, false, 'U', 3, NULL, NULL, NULL, 0),"
-            "                (3, true, 'P', 12.5, NULL, NULL, 2.5, 0), (4, false, 'U', 5, 4, 0, NULL, 1),"
-            "                (5, true, 'P', 1, NULL, NULL, 2.5, 0))"
+            "   FROM (VALUES (1, true, 'U', 2, 0, NULL, NULL, 0), (2, false, 'U', 3, 0, NULL, NULL, 0),"
+            "                (3, true, 'P', 12.5, 0, NULL, 2.5, 0), (4, false, 'U', 5, 4, 0, NULL, 1),"
+            "                (5, true, 'P', 1, 0, NULL, 2.5, 0))"
             "        AS i(n, kg, tipo, qtd, qexp, qpeso, pme, exp);"
             "DROP TABLE produtos"));
     }

@@ -277,14 +277,17 @@ protected:
             "INSERT INTO vorix_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto,"
             " tipo_unidade_medida, quantidade, quantidade_expedido, expedido, valor_unitario, valor_unitario_tabela,"
             " peso_medio_estoque, rotulo)"
-            " VALUES (7100011, 7100001, 1, 'U', 2, NULL, 0, 10, 11, NULL, NULL),"
+            " VALUES (7100011, 7100001, 1, 'U', 2, 0, 0, 10, 11, NULL, NULL),"
             "        (7100012, 7100001, 4, 'U', 3, 0, 0, 7, 7, NULL, NULL),"
-            "        (7100013, 7100001, 4, 'U', 3, NULL, 0, 7, 7, NULL, NULL),"
-            "        (7100014, 7100001, 2, 'P', 7.5, NULL, 0, 4, 4, 2.5, 'CANCELADO'),"
+            "        (7100014, 7100001, 2, 'P', 7.5, 0, 0, 4, 4, 2.5, 'CANCELADO'),"
             "        (7100015, 7100001, 4, 'U', 5, 4, 1, 2, 2, NULL, NULL),"
-            "        (7100021, 7100000, 1, 'U', 6, NULL, 0, 12, 12, NULL, NULL),"
-            "        (7100022, 7100000, 1, 'U', 1, NULL, 0, 9, 9, NULL, NULL),"
-            "        (7100031, 7100002, 1, 'U', 40, NULL, 0, 99, 99, NULL, NULL)"));
+            "        (7100021, 7100000, 1, 'U', 6, 0, 0, 12, 12, NULL, NULL),"
+            "        (7100022, 7100000, 1, 'U', 1, 0, 0, 9, 9, NULL, NULL),"
+            "        (7100031, 7100002, 1, 'U', 40, 0, 0, 99, 99, NULL, NULL);"
+            // Written as the ERP writes an item taken: nothing said of shipping.
+            "INSERT INTO vorix_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto,"
+            " tipo_unidade_medida, quantidade, valor_unitario, valor_unitario_tabela)"
+            " VALUES (7100013, 7100001, 4, 'U', 3, 7, 7)"));
     }
 
     void open()
@@ -318,7 +321,7 @@ TEST_F(ExistingItems, ValuesFactorsAndTotalsByKindShippingAndLabel)
     } cases[] = {
         {7100011, 50.0, factor(table, 1, 2)},         // by the kilo: 2 × 2,5 kg × 10
         {7100012, 21.0, factor(table, 4, 3)},         // nothing shipped yet: the quantity
-        {7100013, QVariant(), factor(table, 4, 3)},   // shipped quantity unknown: no value
+        {7100013, 21.0, factor(table, 4, 3)},         // taken, shipping untouched: the quantity
         {7100014, 30.0, factor(table, 2, 3)},         // by weight, counted over the stock average
         {7100015, 8.0, factor(table, 4, 4)},          // shipped: the shipped quantity
     };
@@ -333,7 +336,8 @@ TEST_F(ExistingItems, ValuesFactorsAndTotalsByKindShippingAndLabel)
         if (c.item != 7100014)
             counted += c.factor;
     }
-    EXPECT_DOUBLE_EQ(at(7100011, "VALOR_TOTAL_PEDIDO").toDouble(), 109) << "cancelled items keep their value";
+    EXPECT_DOUBLE_EQ(at(7100011, "VALOR_TOTAL_PEDIDO").toDouble(), 50 + 21 + 21 + 30 + 8)
+        << "unshipped items and cancelled ones keep their value";
     EXPECT_DOUBLE_EQ(at(7100011, "PESO_TOTAL").toDouble(), 5 + 3 * 1.2 + 3 * 1.2 + 7.5 + 5 * 1.2);
     EXPECT_DOUBLE_EQ(at(7100011, "TOTAL_QUANTIDADE_ITEM").toDouble(), counted) << "cancelled items are not counted";
     EXPECT_DOUBLE_EQ(at(7100011, "VALOR_UNITARIO_TABELA").toDouble(), 11) << "the item's own table price";

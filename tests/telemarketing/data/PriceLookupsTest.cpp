@@ -121,17 +121,17 @@ SELECT o.n, o.empresa, c.codigo, o.representante, o.situacao, o.emissao::timesta
 INSERT INTO vorix_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, tipo_unidade_medida,
                                    quantidade, quantidade_expedido, quantidade_peso, expedido, peso_medio_estoque,
                                    quantidade_corte, quantidade_resgatada, observacao)
-VALUES (9953011, 995301, 995301, 'U', 10,  NULL, NULL, 1, 0.5, 3,   1,    'FALTOU NA SEPARAÇÃO'),
-       (9953012, 995301, 995301, 'U', 5,   NULL, NULL, 1, 0.5, 2,   2,    'JÁ RESGATADO'),
-       (9953013, 995301, 995302, 'P', 20,  NULL, NULL, 1, 2.5, 5.2, NULL, 'AVARIA'),
-       (9953014, 995301, 995302, 'P', 4,   NULL, NULL, 1, 0,   1,   NULL, NULL),
-       (9953015, 995301, 995302, 'P', 4,   NULL, NULL, 1, 2.5, 1,   0,    'REPOR'),
-       (9953021, 995302, 995301, 'U', 4,   NULL, NULL, 0, 0.5, NULL, NULL, NULL),
+VALUES (9953011, 995301, 995301, 'U', 10,  0, NULL, 1, 0.5, 3,   1,    'FALTOU NA SEPARAÇÃO'),
+       (9953012, 995301, 995301, 'U', 5,   0, NULL, 1, 0.5, 2,   2,    'JÁ RESGATADO'),
+       (9953013, 995301, 995302, 'P', 20,  0, NULL, 1, 2.5, 5.2, NULL, 'AVARIA'),
+       (9953014, 995301, 995302, 'P', 4,   0, NULL, 1, 0,   1,   NULL, NULL),
+       (9953015, 995301, 995302, 'P', 4,   0, NULL, 1, 2.5, 1,   0,    'REPOR'),
+       (9953021, 995302, 995301, 'U', 4,   0, NULL, 0, 0.5, NULL, NULL, NULL),
        (9953022, 995302, 995301, 'U', 2,   2,    1.1,  1, 0.5, NULL, NULL, NULL),
-       (9953023, 995302, 995302, 'P', 7.5, NULL, NULL, 0, 2.5, NULL, NULL, NULL),
-       (9953031, 995303, 995301, 'U', 50,  NULL, NULL, 0, 0.5, NULL, NULL, NULL),
-       (9953041, 995304, 995301, 'U', 10,  NULL, NULL, 1, 0.5, 5,   NULL, 'OUTRO AGENTE'),
-       (9953051, 995305, 995301, 'U', 10,  NULL, NULL, 1, 0.5, 5,   NULL, 'OUTRA EMPRESA');
+       (9953023, 995302, 995302, 'P', 7.5, 0, NULL, 0, 2.5, NULL, NULL, NULL),
+       (9953031, 995303, 995301, 'U', 50,  0, NULL, 0, 0.5, NULL, NULL, NULL),
+       (9953041, 995304, 995301, 'U', 10,  0, NULL, 1, 0.5, 5,   NULL, 'OUTRO AGENTE'),
+       (9953051, 995305, 995301, 'U', 10,  0, NULL, 1, 0.5, 5,   NULL, 'OUTRA EMPRESA');
 
 -- Availability in company 3 on 12/03 for region 7: A 50 + 10 reallocated, F 20.
 INSERT INTO vorix_ven.disponibilidade_venda (id_disponibilidade_venda, codigo_empresa, data_venda)

@@ -3,6 +3,7 @@
 #include "framework/core/Messages.h"
 #include "framework/grid/TcxGridBandedView.h"
 #include "support/AgentSession.h"
+#include "session/U_VORIX7.h"
 #include "support/ErpTestDatabase.h"
 #include "telemarketing/workspace/DayPanel.h"
 #include "telemarketing/workspace/TF_Telemarketing.h"
@@ -216,6 +217,69 @@ TEST_F(Workspace, ACompanyThatHidesAllCustomersHidesTodos)
     EXPECT_FALSE(workspace.findChild<QCheckBox *>(QStringLiteral("ckbMeusClientes"))->isEnabled());
     erpTestDatabase().exec(QStringLiteral("UPDATE vorix_crm.parametro_callcenter SET visualizar_todos_clientes = 1"
                                           " WHERE codigo_empresa = 1"));
+}
+
+TEST_F(Workspace, AnotherCompanyIsOnlyLookedAtAndTodosFollowsEachCompanysRule)
+{
+    TF_Telemarketing &workspace = show();
+    auto *todos = workspace.findChild<QCheckBox *>(QStringLiteral("ckbTodos"));
+    auto *meus = workspace.findChild<QCheckBox *>(QStringLiteral("ckbMeusClientes"));
+    auto *company = workspace.findChild<QComboBox *>(QStringLiteral("DBLookupComboBox1"));
+    const auto choose = [&](double code) {
+        const int index = company->findData(code);
+        ASSERT_GE(index, 0) << code;
+        company->setCurrentIndex(index);
+        emit company->activated(index);
+    };
+    const auto ownRowsOnly = [&] {
+        TClientDataSet &queue = workspace.queue();
+        const int mine = queue.FieldByName(QStringLiteral("MEU_CLIENTE")).Index();
+        for (int row = 0; row < queue.allRowCount(); ++row)
+            if (queue.allRowValue(row, mine).toInt() != 1)
+                return false;
+        return true;
+    };
+    todos->click();
+    ASSERT_FALSE(ownRowsOnly()) << "company 1 lets the agent see everyone";
+
+    choose(2); // does not allow "Todos"
+    EXPECT_FALSE(todos->isVisible());
+    EXPECT_FALSE(todos->isChecked());
+    EXPECT_TRUE(meus->isChecked());
+    EXPECT_FALSE(meus->isEnabled());
+    EXPECT_TRUE(ownRowsOnly()) << "the queue holds the agent's own customers only";
+    EXPECT_EQ(EmpresaAtual(), 1) << "the session keeps the host's company";
+
+    choose(1);
+    EXPECT_TRUE(todos->isVisible());
+    EXPECT_TRUE(meus->isEnabled());
+    EXPECT_EQ(EmpresaAtual(), 1);
+    EXPECT_TRUE(m_messages.requests().isEmpty());
+}
+
+TEST_F(Workspace, ALostConnectionIsToldOnceKeepsTheQueueAndTheNextReloadConnectsAgain)
+{
+    TF_Telemarketing &workspace = show();
+    auto *todos = workspace.findChild<QCheckBox *>(QStringLiteral("ckbTodos"));
+    const QString customers = rows(workspace, QStringLiteral("CODIGO_CLIENTE"));
+    const int agendados = cardValue(workspace, "lblAgendados");
+    ASSERT_FALSE(customers.isEmpty());
+
+    erpTestDatabase().endBackendOf(m_session.library().DBXConnection());
+    todos->click();
+    ASSERT_EQ(m_messages.requests().size(), 1);
+    EXPECT_EQ(m_messages.requests().first().kind, MessageKind::Error);
+    EXPECT_EQ(m_messages.lastText(), QStringLiteral("A conexão com o banco de dados do ERP foi perdida.\n"
+                                                    "A fila de clientes não foi atualizada.\n"
+                                                    "Tente novamente: a conexão será restabelecida."));
+    EXPECT_FALSE(todos->isChecked()) << "the boxes tell whose customers the grid holds";
+    EXPECT_EQ(rows(workspace, QStringLiteral("CODIGO_CLIENTE")), customers);
+    EXPECT_EQ(cardValue(workspace, "lblAgendados"), agendados);
+
+    todos->click();
+    EXPECT_EQ(m_messages.requests().size(), 1) << "connected again without a word";
+    EXPECT_TRUE(todos->isChecked());
+    EXPECT_EQ(cardValue(workspace, "lblAgendados"), 2);
 }
 
 TEST_F(Workspace, AnEmptyQueueShowsZeroEverywhere)
