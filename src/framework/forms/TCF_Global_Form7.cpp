@@ -208,10 +208,17 @@ QFrame *TCF_Global_Form7::addToolDivider()
 void TCF_Global_Form7::setVisible(bool visible)
 {
     if (visible && !isVisible() && isWindow()) {
-        if (!testAttribute(Qt::WA_Resized))
-            adjustSize();
-        setFixedSize(size());
-        centreOnScreen();
+        const QScreen *target = parentWidget() ? parentWidget()->screen() : screen();
+        if (m_opensMaximised && target) {
+            const QRect available = target->availableGeometry();
+            setFixedSize(available.size());
+            move(available.topLeft());
+        } else {
+            if (!testAttribute(Qt::WA_Resized))
+                adjustSize();
+            setFixedSize(size());
+            centreOnScreen();
+        }
     }
     QDialog::setVisible(visible);
 }

@@ -20,7 +20,8 @@ namespace vorix {
 //
 // A QDialog so that a screen can be shown modally (exec()) or modelessly
 // (show()). Screens set their size with resize() before the first show, or
-// setFixedSize() at any time; the size is locked whenever the form is shown.
+// setFixedSize() at any time, or open maximised; the size is locked whenever
+// the form is shown.
 class TCF_Global_Form7 : public QDialog {
     Q_OBJECT
 public:
@@ -40,6 +41,11 @@ public:
     QFrame *addToolDivider();
 
     void setVisible(bool visible) override;
+
+    // A screen that opens maximised takes the whole available screen when
+    // shown, and keeps that size as any other form keeps its own.
+    void setOpensMaximised(bool maximised) { m_opensMaximised = maximised; }
+    bool opensMaximised() const { return m_opensMaximised; }
 
     // Screens that give Enter a meaning of their own switch the rule off.
     void setEnterMovesFocus(bool moves) { m_enterMovesFocus = moves; }
@@ -68,6 +74,7 @@ protected:
 
 private:
     bool m_enterMovesFocus = true;
+    bool m_opensMaximised = false;
     bool ownsWidget(const QWidget *widget) const;
     bool previewEnter(QWidget *focused);
     void centreOnScreen();

@@ -147,6 +147,20 @@ TEST(BaseForms, AreShownCentredAtTheScreensSizeWhichCannotChange)
     EXPECT_LE(offCentre.manhattanLength(), 40);
 }
 
+TEST(BaseForms, AFormThatOpensMaximisedTakesTheScreenAndKeepsIt)
+{
+    TCF_Single_Form7 form;
+    form.resize(420, 260);
+    form.setOpensMaximised(true);
+    ASSERT_TRUE(showActive(form));
+
+    const QRect available = form.screen()->availableGeometry();
+    EXPECT_EQ(form.size(), available.size());
+    EXPECT_EQ(form.pos(), available.topLeft());
+    form.resize(800, 600);
+    EXPECT_EQ(form.size(), available.size()) << "a later resize is refused";
+}
+
 TEST(BaseForms, ContextMenus)
 {
     TCF_Single_Form7 single;
