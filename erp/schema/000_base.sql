@@ -18,12 +18,23 @@ BEGIN
   END IF;
 END $$;
 
+-- The ERP's time zone (vorix.sysdate()): one row, written only by the owner
+-- through vorix.configurar_banco. A table rather than a setting, so that no
+-- session can move the clock of the ERP for itself.
+CREATE TABLE IF NOT EXISTS vorix.fuso_horario_erp (
+  fuso_horario  text     NOT NULL,
+  unico         boolean  PRIMARY KEY DEFAULT true CHECK (unico)
+);
+
 -- Each database keeps orafce after the user's schemas (dual, nvl, decode,
--- add_months...) and the ERP's time zone.
+-- add_months...) and records the ERP's time zone.
 CREATE OR REPLACE FUNCTION vorix.configurar_banco(p_fuso_horario text DEFAULT 'America/Sao_Paulo')
 RETURNS void LANGUAGE plpgsql AS $$
 BEGIN
+  -- An unknown zone fails here rather than at the first reading of the clock.
+  PERFORM now() AT TIME ZONE p_fuso_horario;
   EXECUTE format('ALTER DATABASE %I SET search_path = "$user", public, oracle', current_database());
-  EXECUTE format('ALTER DATABASE %I SET vorix.fuso_horario = %L', current_database(), p_fuso_horario);
+  INSERT INTO vorix.fuso_horario_erp (fuso_horario) VALUES (p_fuso_horario)
+  ON CONFLICT (unico) DO UPDATE SET fuso_horario = excluded.fuso_horario;
 END $$;
 REVOKE ALL ON FUNCTION vorix.configurar_banco(text) FROM PUBLIC;

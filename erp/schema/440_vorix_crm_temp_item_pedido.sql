@@ -4,6 +4,7 @@
 
 CREATE UNLOGGED TABLE IF NOT EXISTS vorix_crm.temp_item_pedido_dados (
   sessao                          integer       NOT NULL DEFAULT vorix.sessao(),
+  inicio_sessao                   timestamptz   NOT NULL DEFAULT vorix.inicio_sessao(),
   sequencial_produto              numeric(10)   NOT NULL,
   sequencial_item_pedido          numeric(10),                 -- the order item it became
   tipo_unidade_medida             varchar(1)    DEFAULT 'U' CHECK (tipo_unidade_medida IN ('U', 'P')),
@@ -21,9 +22,9 @@ CREATE UNLOGGED TABLE IF NOT EXISTS vorix_crm.temp_item_pedido_dados (
   valor_unitario_minimo           numeric(15,4),
   observacao                      varchar(800),
   id_campanha_fifo                numeric(10),
-  UNIQUE (sessao, sequencial_produto)
+  UNIQUE (sessao, inicio_sessao, sequencial_produto)
 );
-CREATE INDEX IF NOT EXISTS temp_item_pedido_dados_item ON vorix_crm.temp_item_pedido_dados (sessao, sequencial_item_pedido);
+CREATE INDEX IF NOT EXISTS temp_item_pedido_dados_item ON vorix_crm.temp_item_pedido_dados (sessao, inicio_sessao, sequencial_item_pedido);
 
 -- Even when reached directly, the base table shows each session only its rows
 -- (the owner, and so the view and the clean-up, see every row).
@@ -33,7 +34,8 @@ BEGIN
   IF NOT EXISTS (SELECT 1 FROM pg_policies WHERE schemaname = 'vorix_crm' AND tablename = 'temp_item_pedido_dados'
                     AND policyname = 'temp_item_pedido_sessao') THEN
     CREATE POLICY temp_item_pedido_sessao ON vorix_crm.temp_item_pedido_dados
-      USING (sessao = vorix.sessao()) WITH CHECK (sessao = vorix.sessao());
+      USING (sessao = vorix.sessao() AND inicio_sessao = vorix.inicio_sessao())
+      WITH CHECK (sessao = vorix.sessao() AND inicio_sessao = vorix.inicio_sessao());
   END IF;
 END $$;
 
@@ -43,5 +45,5 @@ CREATE OR REPLACE VIEW vorix_crm.temp_item_pedido AS
          sequencial_produto_faturamento, acrescimo_desconto, tipo_acrescimo_desconto, peso_minimo_negociado,
          valor_unitario_minimo, observacao, id_campanha_fifo
     FROM vorix_crm.temp_item_pedido_dados
-   WHERE sessao = vorix.sessao();
+   WHERE sessao = vorix.sessao() AND inicio_sessao = vorix.inicio_sessao();
 

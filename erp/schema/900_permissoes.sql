@@ -1,23 +1,76 @@
--- Rights of the application role: everything the module reads, writes and calls.
--- Runs last, so objects added by any earlier file are covered.
+-- Rights of the application role VORIX_USER: what the telemarketing module
+-- reads, writes and calls, and nothing more. Runs last, so the objects of every
+-- earlier file exist.
+--
+-- Any member of the role can enable it with a bare SET ROLE (PostgreSQL asks no
+-- password there), so these rights are what an agent's login can do in the ERP.
+-- Nothing here may let the role change who may do what: the users' companies,
+-- the employees' user names and rights, permission and parameter tables, the
+-- ERP's configuration and its clock are the owner's.
+--
+-- A screen that starts writing a table grants it below, saying why.
+
 DO $$
 DECLARE
   v_esquema text;
 BEGIN
   FOREACH v_esquema IN ARRAY ARRAY['vorix','vorix_crm','vorix_ven','vorix_fin','vorix_mat','vorix_fis','vorix_rh'] LOOP
+    -- Loading again starts from nothing.
+    EXECUTE format('REVOKE ALL ON ALL TABLES IN SCHEMA %I FROM vorix_user', v_esquema);
+    EXECUTE format('REVOKE ALL ON ALL SEQUENCES IN SCHEMA %I FROM vorix_user', v_esquema);
     EXECUTE format('GRANT USAGE ON SCHEMA %I TO vorix_user', v_esquema);
-    EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %I TO vorix_user', v_esquema);
-    EXECUTE format('GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA %I TO vorix_user', v_esquema);
+    -- Reading: the business tables and views, but for the exceptions below.
+    EXECUTE format('GRANT SELECT ON ALL TABLES IN SCHEMA %I TO vorix_user', v_esquema);
+    -- Functions run with the caller's rights unless marked otherwise below.
     EXECUTE format('GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA %I TO vorix_user', v_esquema);
   END LOOP;
 END $$;
-
--- Session-private rows are reached only through their views; the clock pin and
--- the role passwords belong to the owner.
-REVOKE ALL ON vorix.clausula_in_dados, vorix_crm.temp_item_pedido_dados, vorix.relogio_fixo, vorix.senha_papel
-  FROM vorix_user;
-GRANT SELECT ON vorix.relogio_fixo TO vorix_user;
-REVOKE ALL ON FUNCTION vorix.configurar_banco(text), vorix.definir_senha_papel(name, text) FROM vorix_user;
--- Before the role is enabled the login reaches only vorix.habilitar_papel.
-GRANT USAGE ON SCHEMA vorix TO PUBLIC;
 GRANT USAGE ON SCHEMA oracle TO vorix_user;
+-- Before the role is enabled the login reaches only the role check.
+GRANT USAGE ON SCHEMA vorix TO PUBLIC;
+
+-- Not even read: the role passwords, the role check's challenges and failures,
+-- and the session-private rows of every session (each session reaches its own
+-- through the views vorix.clausula_in and vorix_crm.temp_item_pedido).
+REVOKE ALL ON vorix.senha_papel, vorix.desafio_papel_sessao, vorix.falha_papel,
+              vorix.clausula_in_dados, vorix_crm.temp_item_pedido_dados
+  FROM vorix_user;
+
+-- Writing: the business tables of the call centre.
+GRANT INSERT, UPDATE, DELETE ON
+  vorix.clausula_in,                   -- the session's key lists (shared routines, data module)
+  vorix_crm.temp_item_pedido,          -- the session's staged items of the order being taken
+  vorix_ven.pedido,                    -- orders taken, changed, closed or undone in an attendance
+  vorix_ven.item_pedido,               -- their items, prices, rescued and discarded cuts
+  vorix_ven.pedido_distribuicao_rede,  -- an order's distribution among the stores of a chain
+  vorix_crm.agenda_callcenter          -- contact schedules, overdue ones removed when attended
+  TO vorix_user;
+GRANT INSERT, UPDATE ON
+  vorix_crm.atendimento_callcenter     -- attendances: opened with a call, closed at its end
+  TO vorix_user;
+GRANT INSERT ON
+  vorix_crm.historico_ocorrencia       -- occurrences registered at the end of a call
+  TO vorix_user;
+-- The framework's gallery edits the registration of customers; credit limits
+-- and situations stay with the credit department.
+GRANT UPDATE (razao_social, nome_fantazia, cidade, uf, ponto_referencia, data_validade_suframa)
+  ON vorix_fin.cliente TO vorix_user;
+
+-- New keys: the sequences of the tables the module and the routines it calls
+-- write.
+GRANT USAGE, SELECT ON
+  vorix_ven.sq_pedido, vorix_ven.sq_item_pedido, vorix_ven.sq_pedido_distribuicao_rede,
+  vorix_ven.sq_historico_transacao_cartao, vorix_ven.sq_telefone_entidade,
+  vorix_crm.sq_atendimento_callcenter, vorix_crm.sq_agenda_callcenter, vorix_crm.sq_historico_ocorrencia,
+  vorix_fin.sq_local_entrega, vorix_fin.sq_anexo_cliente, vorix_fin.sq_limite_solicitacao,
+  vorix_mat.sq_integracao_log
+  TO vorix_user;
+
+-- Routines. The owner's set-up is the owner's alone.
+REVOKE ALL ON FUNCTION vorix.configurar_banco(text), vorix.definir_senha_papel(name, text) FROM PUBLIC, vorix_user;
+-- Routines that run with the owner's rights write only what they are for: the
+-- session-private rows of ended sessions (the sweep), the role check's own
+-- tables. The role check is called before the role is enabled, so it stays
+-- with PUBLIC and admits members of the role only.
+REVOKE ALL ON FUNCTION vorix.limpar_dados_sessao() FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION vorix.limpar_dados_sessao() TO vorix_user;

@@ -3,6 +3,7 @@
 #include "session/ConnectionParameters.h"
 #include "session/DatabaseError.h"
 #include "session/ModuleFormats.h"
+#include "session/RoleChallenge.h"
 #include "session/RolePassword.h"
 #include "session/SqlStatement.h"
 #include "session/Transaction.h"
@@ -174,10 +175,9 @@ double TGlobal_Library::defaultCompany() const
 void TGlobal_Library::afterConnect()
 {
     const QSqlDatabase db = DBXConnection();
-    // The password is bound, never written into the statement text.
-    SqlStatement(db, QStringLiteral("SELECT vorix.habilitar_papel('vorix_user', :senha)"))
-        .bind(QStringLiteral("senha"), RolePassword::load())
-        .exec();
+    // The role's password never leaves the module: the server checks an
+    // answer to a single-use challenge.
+    RoleChallenge::enableRole(db, RolePassword::load());
     SqlStatement(db, QStringLiteral("SELECT vorix.set_nls_parameters()")).exec();
     DefineEmpresa(db, m_empresa);
 }

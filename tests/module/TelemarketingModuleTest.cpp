@@ -64,6 +64,18 @@ TEST_F(ModuleLifecycle, SetEmpresaChangesTheSessionCompany)
     EXPECT_EQ(vorix::EmpresaAtual(), 2);
 }
 
+TEST_F(ModuleLifecycle, SetEmpresaRefusesACompanyTheAgentMayNotUse)
+{
+    TelemarketingModule::setCompany(2);
+    try {
+        TelemarketingModule::setCompany(3);
+        FAIL() << "company 3 became current";
+    } catch (const std::exception &error) {
+        EXPECT_STREQ(error.what(), "ORA-20002: O usuário MCOSTA não tem permissão para a empresa 3.");
+    }
+    EXPECT_EQ(vorix::EmpresaAtual(), 2);
+}
+
 TEST_F(ModuleLifecycle, ModalWorkspaceOpensWithinThreeHoursOfTheServerClock)
 {
     erpTestDatabase().pinClock(QDateTime::currentDateTime().addSecs(2 * 3600 + 59 * 60));

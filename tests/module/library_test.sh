@@ -33,6 +33,13 @@ TM_LIBRARY_PARAMS=$work/params "$library_tests"
 "$host" --params "$work/params" --library "$library" --company 2 --screenshot "$work/ws.png"
 [ -s "$work/ws.png" ] || fail "no screenshot"
 
+# A company the agent may not work with is refused with the ERP's message.
+if "$host" --params "$work/params" --library "$library" --company 3 --screenshot "$work/no.png" 2>"$work/company.err"; then
+  fail "the host worked in company 3, which the agent may not use"
+fi
+grep -q -F "ORA-20002: O usuário MCOSTA não tem permissão para a empresa 3." "$work/company.err" ||
+  fail "SetEmpresa(3) did not give the ERP's message: $(cat "$work/company.err")"
+
 # The framework's gallery opens on the same connection text.
 "$host" --params "$work/params" --gallery --screenshot "$work/gallery.png"
 [ -s "$work/gallery.png" ] || fail "no gallery screenshot"

@@ -50,7 +50,15 @@ struct CompanyCase {
     int expected;
 };
 
-class DefaultCompany : public ::testing::TestWithParam<CompanyCase> {};
+class DefaultCompany : public ::testing::TestWithParam<CompanyCase> {
+protected:
+    // MCOSTA works with companies 1 and 2 of the demo, and here with 12.
+    static void SetUpTestSuite()
+    {
+        erpTestDatabase().exec(QStringLiteral("INSERT INTO vorix.usuario_empresa (username, codigo_empresa)"
+                                              " VALUES ('MCOSTA', 12) ON CONFLICT DO NOTHING"));
+    }
+};
 
 TEST_P(DefaultCompany, BecomesTheSessionCompanyOnConnect)
 {
@@ -89,6 +97,19 @@ TEST(SessionSetUp, WrongRolePasswordFailsTheConnection)
     } catch (const vorix::Error &error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("ORA-01979"))) << error.what();
         EXPECT_FALSE(error.message().contains(QStringLiteral("NOTTHEPASSWORD123")));
+    }
+    EXPECT_FALSE(library.DBXConnection().isOpen());
+}
+
+TEST(SessionSetUp, ADefaultCompanyTheAgentMayNotUseFailsTheConnection)
+{
+    TGlobal_Library library;
+    library.configure(ConnectionParameters::parse(erpTestDatabase().agentParameters(QStringLiteral("mcosta"), QStringLiteral("3"))));
+    try {
+        library.open();
+        FAIL() << "connected in company 3";
+    } catch (const vorix::DatabaseError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("ORA-20002: O usuário MCOSTA não tem permissão para a empresa 3."));
     }
     EXPECT_FALSE(library.DBXConnection().isOpen());
 }

@@ -74,8 +74,8 @@ TEST_F(SharedRoutines, ValorConfiguracaoKeepsTheColumnTypeAndIsNullWithoutARow)
 TEST_F(SharedRoutines, EmpresaAtualFollowsTheSessionCompany)
 {
     EXPECT_EQ(EmpresaAtual(), 1);
-    SqlStatement::run(QStringLiteral("SELECT vorix.pkg_vorix__set_empresa(3)"));
-    EXPECT_EQ(EmpresaAtual(), 3);
+    SqlStatement::run(QStringLiteral("SELECT vorix.pkg_vorix__set_empresa(2)"));
+    EXPECT_EQ(EmpresaAtual(), 2);
 }
 
 TEST_F(SharedRoutines, ProximoSequencialTrimsTheNameAndNamesAMissingSequence)

@@ -2,6 +2,8 @@
 
 #include "support/ErpTestDatabase.h"
 
+#include "session/RoleChallenge.h"
+
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -46,15 +48,35 @@ QSqlDatabase AgentConnection::database() const
 
 bool AgentConnection::enableRole() const
 {
-    return !query(QStringLiteral("SELECT vorix.habilitar_papel('vorix_user', '%1')").arg(rolePassword()))
-                .startsWith(QStringLiteral("ERROR"))
+    return enableRole(rolePassword()).isEmpty()
            && !query(QStringLiteral("SELECT vorix.set_nls_parameters()")).startsWith(QStringLiteral("ERROR"));
+}
+
+QString AgentConnection::enableRole(const QString &password) const
+{
+    try {
+        vorix::RoleChallenge::enableRole(database(), password);
+        return QString();
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    }
 }
 
 QString AgentConnection::query(const QString &sql) const
 {
     QSqlQuery q(database());
     if (!q.exec(sql))
+        return QStringLiteral("ERROR: ") + q.lastError().databaseText();
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+QString AgentConnection::query(const QString &sql, const QVariantMap &values) const
+{
+    QSqlQuery q(database());
+    q.prepare(sql);
+    for (auto value = values.cbegin(); value != values.cend(); ++value)
+        q.bindValue(QLatin1Char(':') + value.key(), value.value());
+    if (!q.exec())
         return QStringLiteral("ERROR: ") + q.lastError().databaseText();
     return q.next() ? q.value(0).toString() : QString();
 }

@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantMap>
 
 // A plain database connection as a demo agent to the test program's database,
 // for checking the ERP side in SQL as any client would see it.
@@ -17,15 +18,20 @@ public:
     AgentConnection(const AgentConnection &) = delete;
     AgentConnection &operator=(const AgentConnection &) = delete;
 
-    // Enables the application role with its password and prepares the session;
-    // false when the database refused either step.
+    // Enables the application role with its password and prepares the session,
+    // as the module does; false when the database refused either step.
     bool enableRole() const;
+    // Enables the application role with the given password, as the module
+    // does; the refusal's text, or empty when the role is enabled.
+    QString enableRole(const QString &password) const;
     void close();
     QSqlDatabase database() const;
 
     // Runs sql; returns the first column of the first row as text (empty
     // without a row), or "ERROR: " and the database's text.
     QString query(const QString &sql) const;
+    // The same for one statement with its :names bound to values.
+    QString query(const QString &sql, const QVariantMap &values) const;
 
     // The application role's password of the test cluster.
     static QString rolePassword();
