@@ -1,0 +1,234 @@
+#pragma once
+
+#include "framework/forms/TCF_Single_Form7.h"
+#include "telemarketing/attendance/AttendanceRules.h"
+#include "telemarketing/data/DataModuleScreens.h"
+
+#include <QMap>
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QTimer>
+#include <optional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace vorix {
+
+struct AttendanceContext;
+class AttendanceFieldLabel;
+class CustomerCharts;
+class TcxGridBandedView;
+class TDataSetModel;
+class TDataSource;
+class TDBCheckBox;
+class TDBEdit;
+class TDBLookupComboBox;
+class TDBMemo;
+class TDMTelemarketing;
+class TF_Telemarketing;
+class UltimasComprasPanel;
+
+// The attendance: the screen on which an agent serves one customer during one
+// call and takes a new order ("Insert") or changes an existing one ("Edit").
+// The customer's credit, receivables, registration, blocks, occurrences,
+// latest purchases and charts surround the order; the price list, the order's
+// header and items and the end of the call are worked on its pages.
+//
+// The workspace creates it, puts it in its state with setQueryState, shows it
+// modally and deletes it when it closes. It reads the call from the
+// workspace's attendance context while it is open, and owns its own
+// telemarketing data module, whose dataset events it answers.
+class TF_TelemarketingAtendimento : public TCF_Single_Form7, public AttendanceDataHandlers {
+    Q_OBJECT
+public:
+    explicit TF_TelemarketingAtendimento(QWidget *parent = nullptr);
+    ~TF_TelemarketingAtendimento() override;
+
+    // "Insert" for a new order; "Edit" for the existing order `pedido`
+    // (SequencialPedidoEdicao). Set before the screen is shown; the state
+    // then stays for the screen's life. The data module's Query_State takes
+    // the text.
+    void setQueryState(const QString &state, double pedido);
+
+    TDMTelemarketing &dataModule() const { return *m_dm; }
+
+protected:
+    void FormShow() override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    using Page = AttendanceRules::Page;
+    using QueryState = AttendanceRules::QueryState;
+    using ToolbarItem = AttendanceRules::ToolbarItem;
+
+    // The workspace that opened the screen and its attendance context.
+    TF_Telemarketing &workspace() const;
+    AttendanceContext &contexto() const;
+    // The company of every query of the screen: the workspace's company list.
+    double empresa() const;
+    bool isEdit() const { return m_estado == QueryState::Edit; }
+    // A value of the order's current row; null while the order is not open.
+    QVariant pedido(const QString &field) const;
+    // The item source of the state: staged items, or the existing order's.
+    TDataSource &itemSource() const;
+    bool itemSourceHasRows() const;
+    // Shows the item source in the item grid.
+    void ligaGradeItens();
+
+    // Building (AttendanceLayout*.cpp).
+    void buildToolbar();
+    QWidget *buildHeaderStrip();
+    QWidget *buildPerfilPage();
+    QWidget *buildCreditosPage();
+    QWidget *buildTitulosReceberPage();
+    QWidget *buildDadosCadastraisPage();
+    QWidget *buildAtendimentoPage();
+    QWidget *buildProdutosColumn();
+    QWidget *buildResumoPage();
+    QWidget *buildResumoDados();
+    QWidget *buildCaixaCreditoResumo();
+    QWidget *buildEntrega();
+    QWidget *buildDetalhesResumo();
+    QWidget *buildObservacoes();
+    TcxGridBandedView *makeGrid(const QString &objectName, TDataSource &source, bool banded, QWidget *parent);
+    QWidget *toolbarWidget(ToolbarItem item) const { return m_toolbar.value(item); }
+
+    // The show sequence, closing and the end of the call.
+    void carregaPermissoes();
+    bool podeAlterarPedido() const;
+    bool encerraAtendimento();
+    void finalizarClick();
+
+    // Customer panels (AttendanceCustomerPanels.cpp).
+    void carregaDadosCliente();
+    void ajustaLimiteCredito();
+    void atualizaFinanceiro();
+    void leIgnorarLimiteCreditoMatriz();
+    void aplicaEscopoCredito(AttendanceRules::CreditScope scope);
+    void abreTitulosReceber();
+    void mostraLogoAnaliseCredito();
+    void ajustaObservacoes();
+    void ajustaSituacaoPagamento();
+    void ajustaLocalEntrega();
+
+    // Toolbar, pages and clock.
+    void arrumaBarraFerramentas();
+    int corteAutomaticoPedido();
+    Page paginaAtual() const;
+    void paginaAlterada();
+    void resumoPedidoMostrado();
+    void detalheResumoAlterado();
+    void tickRelogio();
+
+    // Buttons and links.
+    void registrarOcorrenciaClick();
+    void ultimasComprasClick();
+    void enderecosClick();
+    void contatosClick();
+
+    // Routines of the order's header, price list, items and finalisation.
+    void iniciaCabecalhoPedido() {}          // proposes the header's choices and opens the order
+    void carregaItensEdicao() {}             // copies the reopened order's items into the price list
+    void aplicaFiltroProdutos() {}           // applies the filter check boxes to the price list
+    void focaPrimeiroCampoVazio() {}         // focuses the first header combo box without text
+    void ajustaColunasItens(double /*numeroTabela*/, double /*empresa*/, double /*representante*/,
+                            double /*cliente*/) {} // item-count and minimum-price columns for the price table
+    void ItemPreenchePrecoMinimo() {}        // fills the item grid's minimum prices
+    void limpaTempItem() {}                  // empties the staged items of the attendance
+    void descartaPedido() {}                 // deletes the order without items and its staged items
+    bool encerraPedidoComItens() { return true; } // delivery checks and finalizarPedido of an order with items
+    void ajustaModosQuantidadePedido() {}   // per-item and mix modes from the reopened order itself
+    void ajustaQuantidadeNegociada() {}      // the mix group "Quantidade Negociada Por Pedido" and its remainder
+    void montaGradeDistribuicao() {}         // builds the network distribution grid
+    void verificaEstoqueDistribuicao() {}    // checks the items' stock under automatic cut before distributing
+    void mostraCortes() {}                   // the cut-products list
+    void mostraUltimasComprasProduto() {}    // the purchases of the price list's current product
+    void mostraDetalhesCliente(bool /*podeAlterar*/) {} // the customer details screen (addresses)
+    void mostraTelefones(bool /*podeAlterar*/) {}       // the customer's telephones screen
+    void mostraHistoricoPagamento() {}       // the payment-transaction history of the order
+    void mostraDestinos() {}                 // distributes the items over the network's stores
+
+    TDMTelemarketing *m_dm = nullptr;
+
+    // State of the attendance.
+    QueryState m_estado = QueryState::Insert;
+    double SequencialPedidoEdicao = 0;
+    bool atendimentoFinalizado = false;
+    bool permissao_alterar_pedido = false;
+    bool permissao_alterar_pedido_aprovado = false;
+    bool pedido_aprovado = false;
+    bool pedido_necessita_aprovacao = false;
+    bool vPERMITE_LIBERAR_PRECO_VENDA = false;
+    int IgnorarLimiteCreditoMatriz = 0;
+    bool permiteResize = true;
+    // The seven product filters by component name, in their order.
+    QList<QPair<QString, QCheckBox *>> listaDeComponentesFiltro;
+
+    QTimer TimerRelogio;
+    QTimer TimerFiltro;
+
+    // Toolbar.
+    QMap<ToolbarItem, QWidget *> m_toolbar;
+    QLabel *m_lblTempo = nullptr;
+    QToolButton *m_btnRegistrarOcorrencia = nullptr;
+    QToolButton *m_btnCortes = nullptr;
+    QToolButton *m_btnUltimasCompras = nullptr;
+    QToolButton *m_btnFinalizar = nullptr;
+
+    // Header strip.
+    QLabel *m_lblNomeCliente = nullptr;
+
+    // Pages.
+    QTabWidget *m_paginas = nullptr;
+    QTabWidget *m_paginasPerfil = nullptr;
+    QTabWidget *m_paginasPerfilInferior = nullptr;
+    QTabWidget *m_detalhesResumo = nullptr;
+    QWidget *m_tsDistribuicaoRede = nullptr;
+    QWidget *m_tsRemessa = nullptr;
+
+    // Credit boxes: the six values of "Créditos" and the summary's columns.
+    QList<QGroupBox *> m_caixasCredito;
+    QList<AttendanceFieldLabel *> m_valoresCredito;
+    QList<AttendanceFieldLabel *> m_resumoCliente; // credit, per order, debit, available
+    QList<AttendanceFieldLabel *> m_resumoRede;
+    QList<AttendanceFieldLabel *> m_resumoPendentes; // customer, network
+    QWidget *m_linhaSituacaoPagamento = nullptr;
+    QWidget *m_linhaUltimoBloqueio = nullptr;
+    AttendanceFieldLabel *m_situacaoPagamento = nullptr;
+    QLabel *m_logoAnaliseCredito = nullptr;
+
+    // Receivables filters.
+    QCheckBox *m_ckbLiquidados = nullptr;
+    QCheckBox *m_ckbEmAberto = nullptr;
+
+    // Latest purchases and charts of the profile.
+    UltimasComprasPanel *m_ultimasCompras = nullptr;
+    CustomerCharts *m_graficos = nullptr;
+
+    // Summary page.
+    QWidget *m_pnlFrete = nullptr;
+    QCheckBox *m_ckbEnderecoPrincipal = nullptr;
+    QCheckBox *m_ckbOutroLocal = nullptr;
+    TDBLookupComboBox *m_localEntrega = nullptr;
+    QCheckBox *m_ckbDistribuicaoRede = nullptr;
+    TcxGridBandedView *m_gradeItens = nullptr;
+    TDataSetModel *m_modeloItens = nullptr;
+    QWidget *m_pnlAbaixoMinimo = nullptr;
+    QToolButton *m_btnEditarItem = nullptr;
+    QToolButton *m_btnExcluirItem = nullptr;
+    QToolButton *m_btnIncluirItem = nullptr;
+    QGroupBox *m_obsPedido = nullptr;
+    QGroupBox *m_obsExpedicao = nullptr;
+    QGroupBox *m_obsCorpoNota = nullptr;
+    QGroupBox *m_obsFaturamento = nullptr;
+};
+
+} // namespace vorix
