@@ -1019,6 +1019,7 @@ BEGIN
   PERFORM vorix_demo.gerar_lookups_comerciais(escala);
   PERFORM vorix_demo.gerar_credito_cliente(escala);
   PERFORM vorix_demo.gerar_compras_cliente(escala);
+  PERFORM vorix_demo.gerar_telefones_cancelamentos(escala);
 END $$;
 
 COMMENT ON FUNCTION vorix_demo.gerar(integer) IS
