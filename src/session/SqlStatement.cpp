@@ -5,6 +5,7 @@
 #include "session/Transaction.h"
 #include "session/TypeMapping.h"
 
+#include <QDateTime>
 #include <QSqlError>
 #include <QSqlField>
 
@@ -73,7 +74,8 @@ void SqlStatement::throwFor(const QSqlError &error) const
 
 namespace {
 // The value as the driver can send it: empty text as null, small integers
-// (which the driver cannot format) as int, single floats as double.
+// (which the driver cannot format) as int, single floats as double,
+// date-times as their wall-clock reading.
 QVariant boundValue(const QVariant &value)
 {
     switch (value.typeId()) {
@@ -87,6 +89,15 @@ QVariant boundValue(const QVariant &value)
         return value.isNull() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(value.toInt());
     case QMetaType::Float:
         return value.isNull() ? QVariant(QMetaType(QMetaType::Double)) : QVariant(value.toDouble());
+    case QMetaType::QDateTime: {
+        // Dates and times are the ERP's wall clock. The driver would send a
+        // time with a zone, which the server moves to the session's zone: the
+        // clock reading goes as text instead, taken as the column's type.
+        const QDateTime dateTime = value.toDateTime();
+        if (!dateTime.isValid())
+            return QVariant(QMetaType(QMetaType::QDateTime));
+        return dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    }
     default:
         return value;
     }

@@ -83,3 +83,19 @@ TEST(StatementBinding, NamedParametersRepeatAndComeInAnyOrder)
     ASSERT_TRUE(statement.next());
     EXPECT_DOUBLE_EQ(statement.value(0).toDouble(), 19.0);
 }
+
+TEST(StatementBinding, ADateTimeIsTheErpsWallClockWhateverTheZones)
+{
+    // The server's zone differs from the desktop's; a bound date-time is the
+    // ERP's wall clock and comes back as it was given.
+    vorix::SqlStatement(erpTestDatabase().superuser(), QStringLiteral("SELECT set_config('TimeZone', 'Asia/Tokyo', false)")).exec();
+    const QDateTime wallClock(QDate(2031, 6, 11), QTime(10, 15, 30));
+    for (const QDateTime &given : {wallClock, QDateTime(wallClock.date(), wallClock.time(), Qt::UTC)}) {
+        SqlStatement statement(erpTestDatabase().superuser(),
+                               QStringLiteral("SELECT to_char(CAST(:d AS timestamp(0)), 'YYYY-MM-DD HH24:MI:SS') AS t"));
+        statement.bind(QStringLiteral("d"), given).exec();
+        ASSERT_TRUE(statement.next());
+        EXPECT_EQ(statement.value(0).toString(), QStringLiteral("2031-06-11 10:15:30")) << given.timeSpec();
+    }
+    vorix::SqlStatement(erpTestDatabase().superuser(), QStringLiteral("SELECT set_config('TimeZone', 'UTC', false)")).exec();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 // Readable Qt values in GoogleTest's failure messages.
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <ostream>
@@ -13,4 +14,9 @@ inline void PrintTo(const QString &text, std::ostream *out)
 inline void PrintTo(const QVariant &value, std::ostream *out)
 {
     *out << value.typeName() << '(' << value.toString().toStdString() << ')';
+}
+
+inline void PrintTo(const QDateTime &value, std::ostream *out)
+{
+    *out << value.toString(Qt::ISODate).toStdString();
 }

@@ -10,9 +10,12 @@
 #include "session/SqlStatement.h"
 #include "session/TGlobal_Library.h"
 #include "session/U_VORIX7.h"
+#include "session/Transaction.h"
+#include "telemarketing/workspace/AttendanceStart.h"
 #include "telemarketing/workspace/OrderSituation.h"
 #include "telemarketing/workspace/QueueRules.h"
 #include "telemarketing/workspace/QueueStatements.h"
+#include "telemarketing/workspace/TF_TelemarketingFinalizar.h"
 #include "telemarketing/workspace/WeekStrip.h"
 
 #include <QAction>
@@ -37,6 +40,7 @@ namespace vorix {
 
 namespace {
 TF_Telemarketing *g_atual = nullptr;
+TF_Telemarketing::AttendanceOpener g_attendanceOpener;
 
 const QString kData = QStringLiteral("Data");
 
@@ -150,13 +154,19 @@ TF_Telemarketing::TF_Telemarketing(QWidget *parent)
     TimerConsulta.setInterval(500);
     connect(&TimerConsulta, &QTimer::timeout, this, [this] { guarded([this] { aplicaFiltroFila(selectedDay()); }); });
 
+    // Kept for the life of the workspace; not its child, so that it stays a
+    // window of its own.
+    m_ocorrencia = new TF_TelemarketingFinalizar(*this);
+
     LimpaClausulaIn(91);
     m_listaDeComponentesFiltro = {m_agendados, m_atrasados, m_semAgenda, m_vendas, m_semVendas};
     resize(1280, 760);
+    setOpensMaximised(true);
 }
 
 TF_Telemarketing::~TF_Telemarketing()
 {
+    delete m_ocorrencia;
     if (g_atual == this)
         g_atual = nullptr;
 }
@@ -169,6 +179,11 @@ TF_Telemarketing *TF_Telemarketing::atual()
 void TF_Telemarketing::setAtual(TF_Telemarketing *workspace)
 {
     g_atual = workspace;
+}
+
+void TF_Telemarketing::setAttendanceOpener(AttendanceOpener opener)
+{
+    g_attendanceOpener = std::move(opener);
 }
 
 // Building ---------------------------------------------------------------------
@@ -214,6 +229,8 @@ void TF_Telemarketing::buildToolbar()
             m_iniciar = tool;
             tool->setStyleSheet(QStringLiteral("QToolButton { background: #FFFF80; }"));
             connect(tool, &QToolButton::clicked, this, [this] { guarded([this] { startAttendanceOnCurrentRow(); }); });
+        } else if (qstrcmp(button.name, "btnRegistrarOcorrencia") == 0) {
+            connect(tool, &QToolButton::clicked, this, [this] { guarded([this] { registraOcorrenciaDaLinha(); }); });
         } else if (qstrcmp(button.name, "btnPerfilCliente") == 0) {
             m_perfil = tool;
         } else if (qstrcmp(button.name, "btnSolicitarCredito") == 0) {
@@ -731,11 +748,120 @@ QDate TF_Telemarketing::selectedDay() const
     return m_filterDay.isValid() ? m_filterDay : m_dataAtual;
 }
 
+bool TF_Telemarketing::temLinhaAtual() const
+{
+    return CDS_Telemarketing.Active() && !CDS_Telemarketing.IsEmpty() && m_grid->currentSourceRow() >= 0;
+}
+
 void TF_Telemarketing::startAttendanceOnCurrentRow()
 {
-    if (!CDS_Telemarketing.Active() || CDS_Telemarketing.IsEmpty() || m_grid->currentSourceRow() < 0)
+    if (!temLinhaAtual())
         return;
-    emit iniciarAtendimento(CDS_Telemarketing.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat());
+    const LinhaFila linha = LinhaFila::atual(CDS_Telemarketing);
+    emit iniciarAtendimento(linha.codigoCliente);
+    if (!AttendanceStart(m_contexto).preparaAtendimento(linha))
+        return;
+    iniciaAtendimento(linha.nomeContato, linha.telefone, true, m_contexto.codigoRepresentante, linha.codigoCliente,
+                      linha.idAgendaCallcenter);
+    localizaCliente(linha.codigoCliente);
+    atualizaFila();
+}
+
+void TF_Telemarketing::iniciaAtendimento(const QString &nomeContato, const QString &telefone, bool abrirTela,
+                                         double agente, double cliente, double idAgenda)
+{
+    AttendanceStart(m_contexto).registraAtendimento(nomeContato, telefone, agente, cliente, idAgenda);
+    if (abrirTela && g_attendanceOpener)
+        g_attendanceOpener(*this, QStringLiteral("Insert"), 0);
+}
+
+void TF_Telemarketing::registraOcorrenciaDaLinha()
+{
+    if (!temLinhaAtual())
+        return;
+    const LinhaFila linha = LinhaFila::atual(CDS_Telemarketing);
+    if (linha.dataAgenda.isNull()) {
+        AttendanceStart(m_contexto).preparaOcorrencia(linha); // tells why
+        return;
+    }
+    // Everything the registration writes, the dialog's work included, is
+    // kept only when the dialog ends with OK.
+    const QSqlDatabase db = TGlobal_Library::connection();
+    const bool propria = !Transaction::isOpen(db);
+    if (propria)
+        Transaction::start(db);
+    bool registrada = false;
+    try {
+        AttendanceStart inicio(m_contexto);
+        if (inicio.preparaOcorrencia(linha)) {
+            // The attendance is the row's own agent's; the agent chosen stays
+            // in the context for the dialog.
+            iniciaAtendimento(linha.nomeContato, linha.telefone, false, linha.idAgenteVendas, linha.codigoCliente,
+                              linha.idAgendaCallcenter);
+            localizaCliente(linha.codigoCliente);
+            m_ocorrencia->finalizar = false;
+            m_ocorrencia->sequencial_pedido = 0;
+            m_ocorrencia->setTipoOcorrenciaVisivel(true);
+            inicio.encerraAtendimento();
+            registrada = m_ocorrencia->exec() == QDialog::Accepted;
+        }
+    } catch (...) {
+        if (propria)
+            Transaction::rollback(db);
+        throw;
+    }
+    if (propria) {
+        if (registrada)
+            Transaction::commit(db);
+        else
+            Transaction::rollback(db);
+    }
+    atualizaFila();
+}
+
+void TF_Telemarketing::localizaCliente(double codigoCliente)
+{
+    if (CDS_Telemarketing.Active())
+        CDS_Telemarketing.Locate(QStringLiteral("CODIGO_CLIENTE"), {codigoCliente});
+}
+
+int TF_Telemarketing::F_Busca_Ocorrencia_Cancelamento()
+{
+    return parametroCRM(QStringLiteral("ID_TIPO_OCORRENCIACANCELAMENTO"));
+}
+
+int TF_Telemarketing::permiteFinalizarVendaSemFecharPedido()
+{
+    return parametroCRM(QStringLiteral("PERMITIR_SALVAR_PED_SEM_FECHAR"));
+}
+
+int TF_Telemarketing::parametroCRM(const QString &campo)
+{
+    if (!Q_parametroCRM.Active())
+        aplicaParametros();
+    return Q_parametroCRM.IsEmpty() ? 0 : Q_parametroCRM.FieldByName(campo).AsInteger();
+}
+
+QString TF_Telemarketing::descNomeCliente()
+{
+    if (CDS_Empresa.Active() && CDS_Empresa.Locate(QStringLiteral("CODIGO_EMPRESA"), {empresaSelecionadaCombo()}))
+        return CDS_Empresa.FieldByName(QStringLiteral("DESC_NOME_CLIENTE")).AsString();
+    return QStringLiteral("Nome Fantasia");
+}
+
+void TF_Telemarketing::selecionaEmpresa(double codigoEmpresa)
+{
+    const int index = m_company->findData(codigoEmpresa);
+    if (index < 0 || index == m_company->currentIndex())
+        return;
+    m_company->setCurrentIndex(index);
+    aplicaParametros();
+}
+
+std::optional<TF_Telemarketing::PedidoMinhasVendas> TF_Telemarketing::pedidoMinhasVendas() const
+{
+    // The "Minhas Vendas" list is not loaded by this workspace yet.
+    return std::nullopt;
 }
 
 // Keyboard -------------------------------------------------------------------------

@@ -5,9 +5,12 @@
 #include "framework/data/TDataSource.h"
 #include "framework/data/TSQLQuery.h"
 #include "framework/forms/TCF_Single_Form7.h"
+#include "telemarketing/workspace/AttendanceContext.h"
 
 #include <QDate>
 #include <QTimer>
+#include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -22,6 +25,7 @@ namespace vorix {
 class TcxGridBandedView;
 class TDataSetModel;
 class TDBLookupComboBox;
+class TF_TelemarketingFinalizar;
 class WeekStrip;
 
 // The agent's workspace: the week's customer queue with its filters,
@@ -45,6 +49,41 @@ public:
     void aplicaFiltroFila(const QDate &day);
     // The "Vendas" card: today's orders of the company typed by the agent.
     void atualizaCardVendas();
+
+    // The call in progress, read by the screens the workspace opens.
+    AttendanceContext &contexto() { return m_contexto; }
+    // The occurrence dialog, made with the workspace and reused.
+    TF_TelemarketingFinalizar &ocorrencia() const { return *m_ocorrencia; }
+
+    // Call-centre parameters of the company of the combo box: the occurrence
+    // type that stands for a cancellation, and whether an attendance may end
+    // with its order left open (1).
+    int F_Busca_Ocorrencia_Cancelamento();
+    int permiteFinalizarVendaSemFecharPedido();
+    // How the company of the combo box names customers: "Razão Social" or
+    // "Nome Fantasia".
+    QString descNomeCliente();
+    // Moves the company combo box to the company (an order reopened in
+    // another company); its parameters are applied.
+    void selecionaEmpresa(double codigoEmpresa);
+    // The situation ("A" approved...) and approval need ("S") of the order
+    // reopened from "Minhas Vendas", when that list is open.
+    struct PedidoMinhasVendas {
+        QString situacao;
+        QString necessitaAprovacao;
+    };
+    std::optional<PedidoMinhasVendas> pedidoMinhasVendas() const;
+
+    // Inserts the attendance row of the call (the context keeps its key and
+    // start) and, with abrirTela, opens the attendance screen for a new order.
+    void iniciaAtendimento(const QString &nomeContato, const QString &telefone, bool abrirTela, double agente,
+                           double cliente, double idAgenda);
+
+    // Opens the attendance screen in a state ("Insert", or "Edit" with the
+    // order) and returns when it closes. The module sets it: the screen lives
+    // in a library that builds on this one.
+    using AttendanceOpener = std::function<void(TF_Telemarketing &, const QString &estado, double sequencialPedido)>;
+    static void setAttendanceOpener(AttendanceOpener opener);
 
     QDate dataAtual() const { return m_dataAtual; }
     // The company of the combo box: the one whose queue parameters, sales
@@ -81,7 +120,11 @@ private:
     void updateNameColumns();
     void updateAgentColumn();
     void enableRowActions();
+    bool temLinhaAtual() const;
     void startAttendanceOnCurrentRow();
+    void registraOcorrenciaDaLinha();
+    void localizaCliente(double codigoCliente);
+    int parametroCRM(const QString &campo);
     QString tipoVisualizacao();
     bool todos() const;
     QDate selectedDay() const;
@@ -122,6 +165,8 @@ private:
     QToolButton *m_credito = nullptr;
     QTimer TimerConsulta;
 
+    AttendanceContext m_contexto;
+    TF_TelemarketingFinalizar *m_ocorrencia = nullptr;
     QDate m_dataAtual;
     QDate m_filterDay;
     bool m_loadedOwnOnly = true;
