@@ -35,8 +35,9 @@ folder() {
   chmod 755 "$d"
   echo "$d"
 }
-# Everything under the scratch area: names, link targets, owners, modes, sizes, times.
-snapshot() { find "$scratch" -printf '%p|%l|%U|%G|%m|%s|%T@\n' | sort; sha256sum "$victim"; }
+# Everything under the scratch area, the victim included: names, link targets,
+# owners, modes, sizes, change and modification times.
+snapshot() { find "$scratch" -printf '%p|%l|%U|%G|%m|%s|%T@|%C@\n' | sort; }
 
 # Each setup prints the --dir to give.
 link_as_folder() { local l; l=$(mktemp -u "$scratch/link.XXXXXX"); ln -s "$(folder)" "$l"; echo "$l"; }
