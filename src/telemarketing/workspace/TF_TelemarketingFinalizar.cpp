@@ -536,6 +536,15 @@ void TF_TelemarketingFinalizar::mostrarSemEsperar(QWidget *telaModal)
     activateWindow();
 }
 
+int TF_TelemarketingFinalizar::exec()
+{
+    if (isVisible()) {
+        hide();
+        devolveAoDono();
+    }
+    return TCF_Dialog_Form7::exec();
+}
+
 void TF_TelemarketingFinalizar::devolveAoDono()
 {
     if (!m_emprestado)

@@ -66,6 +66,9 @@ public:
     // screen goes away first (the dialog is then cancelled), it returns to
     // its owner.
     void mostrarSemEsperar(QWidget *telaModal);
+    // Shows the dialog modally. Still open without waiting (the attendance
+    // ends meanwhile), it starts over as the modal dialog asked for.
+    int exec() override;
 
 signals:
     // The occurrence of the call was recorded (OK finished).

@@ -746,6 +746,36 @@ INSTANTIATE_TEST_SUITE_P(Ways, OccurrenceDialogScreenGoesAway,
                          ::testing::Values(DialogTelaSaiCase{"screen closed", false}, DialogTelaSaiCase{"screen deleted", true}),
                          CASE_NAMES_BY(description));
 
+// The attendance ends while its occurrence dialog is still open without
+// waiting: the end of the attendance shows it again, modally and finalising.
+TEST_F(OccurrenceDialog, StillOpenWithoutWaitingItStartsOverModally)
+{
+    TF_TelemarketingFinalizar &dialog = dialogo(false, 0);
+    QDialog tela;
+    bool aberto = true;
+    QString titulo;
+    QWidget *pai = &tela;
+    int resultado = -1;
+    QTimer::singleShot(0, [&] {
+        dialog.mostrarSemEsperar(&tela);
+        filho<QPlainTextEdit>(dialog, "Memo1")->setPlainText(QStringLiteral("pela metade"));
+        dialogo(true, kValido);
+        resultado = executa(dialog, [&] {
+            titulo = dialog.windowTitle();
+            pai = dialog.parentWidget();
+            dialog.B_OK()->click();
+        }, &aberto);
+        tela.accept();
+    });
+    tela.exec();
+    EXPECT_EQ(titulo, QStringLiteral("Finalizar"));
+    EXPECT_EQ(pai, nullptr) << "a modal dialog of its own again";
+    EXPECT_FALSE(aberto);
+    EXPECT_EQ(resultado, QDialog::Accepted);
+    EXPECT_EQ(ocorrencias(), QStringLiteral("1:9500001"));
+    EXPECT_EQ(estadoPedido(kValido), QStringLiteral("E 1 -"));
+}
+
 TEST_F(OccurrenceDialog, ObservationsAreOneLine)
 {
     bool aberto = false;
