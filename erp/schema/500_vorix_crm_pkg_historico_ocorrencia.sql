@@ -208,3 +208,7 @@ BEGIN
             v_pedido, v_contato, v_telefone, v_usuario);
   END IF;
 END $$;
+-- Runs with the owner's rights: only the application role may call it
+-- (900_permissoes.sql).
+REVOKE ALL ON FUNCTION vorix_crm.pkg_historico_ocorrencia__incluir_hist_ocorrencia_ped(numeric, numeric, varchar,
+  numeric, numeric, timestamp, varchar, varchar, numeric, numeric, numeric, numeric, numeric) FROM PUBLIC;

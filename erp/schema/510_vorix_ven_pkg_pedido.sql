@@ -363,3 +363,10 @@ BEGIN
          usuario_cancelamento = v_usuario
    WHERE p.sequencial_pedido = v_pedido.sequencial_pedido;
 END $$;
+
+-- The routines that run with the owner's rights: only the application role may
+-- call them (900_permissoes.sql).
+REVOKE ALL ON FUNCTION vorix_ven.pkg_pedido__cancelar(numeric, timestamp, numeric),
+                       vorix_ven.pkg_pedido__desfaz_pedido_distrib_rede(numeric),
+                       vorix_ven.pkg_pedido__gera_pedido_distribuicao_rede(numeric)
+  FROM PUBLIC;

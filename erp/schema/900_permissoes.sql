@@ -45,12 +45,14 @@ GRANT INSERT, UPDATE, DELETE ON
   vorix_ven.pedido_distribuicao_rede,  -- an order's distribution among the stores of a chain
   vorix_crm.agenda_callcenter          -- contact schedules, overdue ones removed when attended
   TO vorix_user;
-GRANT INSERT, UPDATE ON
-  vorix_crm.atendimento_callcenter     -- attendances: opened with a call, closed at its end
-  TO vorix_user;
 GRANT INSERT ON
-  vorix_crm.historico_ocorrencia       -- occurrences registered at the end of a call
+  vorix_crm.atendimento_callcenter     -- attendances: opened with a call
   TO vorix_user;
+-- ... and closed at its end, with the call's direction.
+GRANT UPDATE (final_atendimento, tipo_atendimento) ON vorix_crm.atendimento_callcenter TO vorix_user;
+-- The occurrences of a call are written by
+-- vorix_crm.pkg_historico_ocorrencia__incluir_hist_ocorrencia_ped (below), not
+-- by the role itself.
 -- The framework's gallery edits the registration of customers; credit limits
 -- and situations stay with the credit department.
 GRANT UPDATE (razao_social, nome_fantazia, cidade, uf, ponto_referencia, data_validade_suframa)
@@ -61,7 +63,7 @@ GRANT UPDATE (razao_social, nome_fantazia, cidade, uf, ponto_referencia, data_va
 GRANT USAGE, SELECT ON
   vorix_ven.sq_pedido, vorix_ven.sq_item_pedido, vorix_ven.sq_pedido_distribuicao_rede,
   vorix_ven.sq_historico_transacao_cartao, vorix_ven.sq_telefone_entidade,
-  vorix_crm.sq_atendimento_callcenter, vorix_crm.sq_agenda_callcenter, vorix_crm.sq_historico_ocorrencia,
+  vorix_crm.sq_atendimento_callcenter, vorix_crm.sq_agenda_callcenter,
   vorix_fin.sq_local_entrega, vorix_fin.sq_anexo_cliente, vorix_fin.sq_limite_solicitacao,
   vorix_mat.sq_integracao_log
   TO vorix_user;
@@ -77,3 +79,21 @@ GRANT EXECUTE ON FUNCTION vorix.limpar_dados_sessao() TO vorix_user;
 -- The role check's inner steps serve only its own routines (who is a member,
 -- who is kept out).
 REVOKE ALL ON FUNCTION vorix.exigir_membro_papel(name), vorix.papel_bloqueado(varchar) FROM PUBLIC, vorix_user;
+-- The call centre's routines that write with the owner's rights, each only what
+-- it is for and after checking the user's company: the occurrence of a call and
+-- its next contact; an order's cancellation; the split of a chain's order into
+-- its stores' orders, and undoing it.
+REVOKE ALL ON FUNCTION
+  vorix_crm.pkg_historico_ocorrencia__incluir_hist_ocorrencia_ped(numeric, numeric, varchar, numeric, numeric,
+    timestamp, varchar, varchar, numeric, numeric, numeric, numeric, numeric),
+  vorix_ven.pkg_pedido__cancelar(numeric, timestamp, numeric),
+  vorix_ven.pkg_pedido__gera_pedido_distribuicao_rede(numeric),
+  vorix_ven.pkg_pedido__desfaz_pedido_distrib_rede(numeric)
+  FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION
+  vorix_crm.pkg_historico_ocorrencia__incluir_hist_ocorrencia_ped(numeric, numeric, varchar, numeric, numeric,
+    timestamp, varchar, varchar, numeric, numeric, numeric, numeric, numeric),
+  vorix_ven.pkg_pedido__cancelar(numeric, timestamp, numeric),
+  vorix_ven.pkg_pedido__gera_pedido_distribuicao_rede(numeric),
+  vorix_ven.pkg_pedido__desfaz_pedido_distrib_rede(numeric)
+  TO vorix_user;

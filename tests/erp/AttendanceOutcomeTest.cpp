@@ -611,6 +611,47 @@ TEST_F(AttendanceOutcome, AgentReadsTelephonesAndReasons)
               QStringLiteral("ATENDIMENTO ENCERRADO SEM VENDA"));
 }
 
+// What the call centre's end of a call needs of the application role, and no
+// more: the occurrence history is written only through the package.
+struct RightCase {
+    const char *name;
+    const char *sql;
+    const char *expected; // empty when allowed
+};
+
+class RoleRight : public AttendanceOutcome, public ::testing::WithParamInterface<RightCase> {};
+
+TEST_P(RoleRight, IsAsTheModuleNeeds)
+{
+    OutcomeAgent agent;
+    EXPECT_EQ(agent.call(QString::fromUtf8(GetParam().sql)), QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoleRight,
+    ::testing::Values(
+        RightCase{"closing an attendance with the call's direction",
+                  "UPDATE vorix_crm.atendimento_callcenter SET final_atendimento = vorix.sysdate(),"
+                  " tipo_atendimento = 'A' WHERE id_atendimento_callcenter = 993001",
+                  ""},
+        RightCase{"moving an attendance to another customer",
+                  "UPDATE vorix_crm.atendimento_callcenter SET codigo_cliente = 993002"
+                  " WHERE id_atendimento_callcenter = 993001",
+                  "ERROR: permission denied for table atendimento_callcenter"},
+        RightCase{"removing overdue schedules", "DELETE FROM vorix_crm.agenda_callcenter WHERE codigo_cliente = 993001",
+                  ""},
+        RightCase{"writing the occurrence history directly",
+                  "INSERT INTO vorix_crm.historico_ocorrencia (id_historico_ocorrencia, id_tipo_ocorrencia,"
+                  " codigo_cliente, data) VALUES (993001, 993001, 993001, vorix.sysdate())",
+                  "ERROR: permission denied for table historico_ocorrencia"},
+        RightCase{"taking occurrence keys", "SELECT nextval('vorix_crm.sq_historico_ocorrencia')",
+                  "ERROR: permission denied for sequence sq_historico_ocorrencia"},
+        RightCase{"writing telephones", "DELETE FROM vorix_ven.telefone_entidade",
+                  "ERROR: permission denied for table telefone_entidade"},
+        RightCase{"changing cancellation reasons", "UPDATE vorix_ven.motivo_cancelamento SET descricao = 'X'",
+                  "ERROR: permission denied for table motivo_cancelamento"}),
+    CASE_NAMES_BY(name));
+
 // The call centre's outcomes as the demo company 1 offers them: a sale that
 // schedules nothing, a non-sale outcome that schedules the next contact, and
 // the cancellation type of the call-centre parameters, which is no sale.
