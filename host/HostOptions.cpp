@@ -49,6 +49,10 @@ HostOptions HostOptions::parse(const QStringList &arguments)
                 options.error = QStringLiteral("--order takes a number");
         } else if (argument == QLatin1String("--gallery")) {
             options.gallery = true;
+        } else if (argument == QLatin1String("--attendance")) {
+            options.attendance = true;
+        } else if (argument == QLatin1String("--window")) {
+            next(options.window);
         } else if (argument == QLatin1String("--screenshot")) {
             next(options.screenshot);
         } else if (argument.startsWith(QLatin1String("-platform"))) {
@@ -61,6 +65,8 @@ HostOptions HostOptions::parse(const QStringList &arguments)
     }
     if (!options.dumpDataSet.isEmpty() && !options.customer && options.error.isEmpty())
         options.error = QStringLiteral("--dump-dataset needs --customer");
+    if (options.attendance && !options.customer && options.error.isEmpty())
+        options.error = QStringLiteral("--attendance needs --customer");
     // The picture replaces what is at the name; a link there would make it land
     // wherever the link points.
     if (!options.screenshot.isEmpty() && QFileInfo(options.screenshot).isSymLink() && options.error.isEmpty())
@@ -74,16 +80,22 @@ QString HostOptions::usage()
 {
     return QStringLiteral(
         "usage: telemarketing-host [--params FILE | --erpdb DIR] [--company N] [--modeless]\n"
-        "                          [--screenshot PNG] [--library PATH] [--gallery]\n"
+        "                          [--screenshot PNG [--window NAME]] [--library PATH]\n"
+        "                          [--gallery | --attendance --customer N]\n"
         "  --params FILE     connection text (name=value lines: SERVER NAME, USER NAME,\n"
         "                    PASSWORD, DEFAULT COMPANY); default: the demo cluster's\n"
         "  --erpdb DIR       the demo cluster (scripts/erpdb); its settings file gives\n"
         "                    the role password unless TELEMARKETING_SETTINGS is set\n"
         "  --company N       call SetEmpresa(N) after connecting\n"
         "  --modeless        open the workspace modeless instead of modal\n"
-        "  --screenshot PNG  save a picture of the workspace once shown, then quit\n"
+        "  --screenshot PNG  save a picture of the window once shown, then quit\n"
         "                    (replacing a file of that name; a symbolic link is refused)\n"
+        "  --window NAME     the window --screenshot waits for (TF_Telemarketing,\n"
+        "                    TF_Galeria, TF_TelemarketingAtendimento, or any screen's name)\n"
         "  --gallery         open the screen framework's gallery instead of the workspace\n"
+        "  --attendance --customer N\n"
+        "                    start an attendance on the customer as the workspace's\n"
+        "                    \"Iniciar Atendimento\" does, without the workspace's window\n"
         "  --dump-dataset NAME --customer N [--company N] [--order N]\n"
         "                    print a dataset of the data module (CDS_Pedido...) for the\n"
         "                    customer as CSV, display masks applied, and quit; the\n"

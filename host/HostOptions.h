@@ -12,9 +12,11 @@ struct HostOptions {
     std::optional<double> company;  // --company N
     bool modeless = false;    // --modeless
     QString screenshot;       // --screenshot PNG (not a symbolic link)
+    QString window;           // --window NAME: the window --screenshot waits for (default: the one opened)
     bool gallery = false;     // --gallery: the screen framework's gallery instead of the workspace
+    bool attendance = false;  // --attendance: start an attendance on --customer as the workspace does
     QString dumpDataSet;      // --dump-dataset NAME: print a data module dataset as CSV
-    std::optional<double> customer;  // --customer N (for --dump-dataset)
+    std::optional<double> customer;  // --customer N (for --dump-dataset and --attendance)
     std::optional<double> order;     // --order N (for --dump-dataset; 0: every order)
     QString error;            // set when the arguments are wrong
 

@@ -9,9 +9,12 @@
 #include "session/TGlobal_Library.h"
 #include "session/U_VORIX7.h"
 #include "telemarketing/data/DataSetDump.h"
+#include "telemarketing/attendance/AttendanceOpener.h"
 #include "telemarketing/data/TDMTelemarketing.h"
+#include "telemarketing/workspace/TF_Telemarketing.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +26,7 @@
 #include <dlfcn.h>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -71,14 +75,19 @@ QString defaultLibrary()
     return QStringLiteral(TELEMARKETING_LIBRARY_DIR) + QStringLiteral("/libtelemarketing.so");
 }
 
-// Saves the window once it is on screen, then closes it. A message box
-// instead (such as the clock warning) is reported and the run fails.
+// Saves the window once it is on screen, then ends it (closes it, unless told
+// otherwise). A message box instead (such as the clock warning) is reported
+// and the run fails.
 class ScreenshotTaker : public QObject {
 public:
-    ScreenshotTaker(const QString &path, const QString &window, int *exitCode)
+    using Finish = std::function<void(QWidget *)>;
+
+    ScreenshotTaker(const QString &path, const QString &window, int *exitCode,
+                    Finish finish = [](QWidget *window) { window->close(); })
         : m_path(path)
         , m_window(window)
         , m_exitCode(exitCode)
+        , m_finish(std::move(finish))
     {
         QObject::connect(&m_timer, &QTimer::timeout, this, &ScreenshotTaker::poll);
         m_timer.start(200);
@@ -106,7 +115,7 @@ private:
                 fail(QStringLiteral("cannot write %1: %2").arg(m_path, error));
                 *m_exitCode = 1;
             }
-            window->close();
+            m_finish(window);
             return;
         }
         if (++m_polls > 300) { // one minute
@@ -120,6 +129,7 @@ private:
     QString m_path;
     QString m_window;
     int *m_exitCode;
+    Finish m_finish;
     QTimer m_timer;
     int m_polls = 0;
     int m_shownPolls = 0;
@@ -168,6 +178,38 @@ int runDump(const QByteArray &parameters, const HostOptions &options)
     }
 }
 
+// An attendance started on a customer as the workspace's toolbar starts it,
+// with a workspace that holds the call but is never shown.
+int runAttendance(const QByteArray &parameters, const HostOptions &options)
+{
+    int exitCode = 0;
+    try {
+        ToolSession session(parameters);
+        if (options.company)
+            vorix::DefineEmpresa(*options.company);
+        vorix::ligaTelaAtendimento();
+        std::unique_ptr<ScreenshotTaker> screenshot;
+        if (!options.screenshot.isEmpty())
+            // Put away without ending the call: no questions after the picture.
+            screenshot = std::make_unique<ScreenshotTaker>(
+                options.screenshot, options.window.isEmpty() ? QStringLiteral("TF_TelemarketingAtendimento") : options.window,
+                &exitCode, [](QWidget *window) {
+                    if (auto *dialog = qobject_cast<QDialog *>(window))
+                        dialog->reject();
+                    else
+                        window->close();
+                });
+        vorix::TF_Telemarketing workspace;
+        vorix::TF_Telemarketing::setAtual(&workspace);
+        workspace.iniciaAtendimentoCliente(*options.customer);
+        vorix::TF_Telemarketing::setAtual(nullptr);
+    } catch (const std::exception &error) {
+        fail(QString::fromUtf8(error.what()));
+        exitCode = 1;
+    }
+    return exitCode;
+}
+
 // The framework's gallery.
 int runGallery(const QByteArray &parameters, const HostOptions &options)
 {
@@ -176,7 +218,8 @@ int runGallery(const QByteArray &parameters, const HostOptions &options)
         ToolSession session(parameters);
         std::unique_ptr<ScreenshotTaker> screenshot;
         if (!options.screenshot.isEmpty())
-            screenshot = std::make_unique<ScreenshotTaker>(options.screenshot, QStringLiteral("TF_Galeria"), &exitCode);
+            screenshot = std::make_unique<ScreenshotTaker>(
+                options.screenshot, options.window.isEmpty() ? QStringLiteral("TF_Galeria") : options.window, &exitCode);
         vorix::TF_Galeria gallery;
         gallery.exec();
     } catch (const std::exception &error) {
@@ -217,6 +260,8 @@ int main(int argc, char **argv)
 
     if (options.gallery)
         return runGallery(parameters, options);
+    if (options.attendance)
+        return runAttendance(parameters, options);
     if (!options.dumpDataSet.isEmpty())
         return runDump(parameters, options);
 
@@ -232,7 +277,9 @@ int main(int argc, char **argv)
 
         std::unique_ptr<ScreenshotTaker> screenshot;
         if (!options.screenshot.isEmpty())
-            screenshot = std::make_unique<ScreenshotTaker>(options.screenshot, QStringLiteral("TF_Telemarketing"), &exitCode);
+            screenshot = std::make_unique<ScreenshotTaker>(
+                options.screenshot, options.window.isEmpty() ? QStringLiteral("TF_Telemarketing") : options.window,
+                &exitCode);
         module.openWorkspace(nullptr, options.modeless ? 0 : 1);
         if (options.modeless) {
             const int loopResult = app.exec();

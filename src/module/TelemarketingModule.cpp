@@ -6,6 +6,7 @@
 #include "session/SqlStatement.h"
 #include "session/TGlobal_Library.h"
 #include "session/U_VORIX7.h"
+#include "telemarketing/attendance/AttendanceOpener.h"
 #include "telemarketing/workspace/TF_Telemarketing.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ void TelemarketingModule::load()
 {
     if (!TGlobal_Library::instance())
         TGlobal_Library::setInstance(new TGlobal_Library);
+    ligaTelaAtendimento();
 }
 
 void TelemarketingModule::ensureApplication()

@@ -66,4 +66,24 @@ UPDATE /*PROG# 4206*/ vorix_crm.atendimento_callcenter
  WHERE id_atendimento_callcenter = :ID_ATENDIMENTO_CALLCENTER)");
 }
 
+QString linhaDoCliente()
+{
+    return QStringLiteral(R"(
+SELECT /*PROG# 4207*/ c.codigo_cliente,
+       (SELECT min(cr.codigo_representante) FROM vorix_fin.cliente_representante cr
+         WHERE cr.codigo_cliente = c.codigo_cliente AND cr.data_exclusao IS NULL) AS id_agente_vendas,
+       (SELECT p.codigo_representante FROM vorix_ven.pedido p
+         WHERE p.codigo_cliente = c.codigo_cliente AND p.situacao NOT IN ('C', 'R')
+         ORDER BY p.data_emissao DESC, p.sequencial_pedido DESC LIMIT 1) AS codigo_agente_ultima_compra,
+       CASE WHEN sc.bloqueia_venda = 1
+              OR (SELECT h.tipo FROM vorix_fin.historico_bloqueio_cliente h WHERE h.codigo_cliente = c.codigo_cliente
+                   ORDER BY h.data DESC, h.id_historico_bloqueio DESC LIMIT 1) = 'B'
+            THEN 'Bloqueado' ELSE 'Liberado' END AS status,
+       c.cgc_matriz, c.nome_fantazia AS nome_fantasia, e.contato AS nome_contato, c.fone AS telefone
+  FROM vorix_fin.cliente c
+  JOIN vorix_ven.entidade e ON e.id_entidade = c.id_entidade
+  LEFT JOIN vorix_fin.situacao_cliente sc ON sc.sequencial_situacao_cliente = c.sequencial_situacao_cliente
+ WHERE c.codigo_cliente = :CODIGO_CLIENTE)");
+}
+
 } // namespace vorix::AttendanceStatements

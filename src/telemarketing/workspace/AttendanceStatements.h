@@ -16,5 +16,8 @@ QString insereAtendimento(bool comAgenda);
 QString removeAgendasAtrasadas();
 // The end of an attendance (:ID_ATENDIMENTO_CALLCENTER).
 QString encerraAtendimento();
+// A customer as the queue would list him without a schedule (:CODIGO_CLIENTE),
+// for starting a call on a customer the queue does not hold.
+QString linhaDoCliente();
 
 } // namespace vorix::AttendanceStatements

@@ -12,6 +12,7 @@
 #include "session/U_VORIX7.h"
 #include "session/Transaction.h"
 #include "telemarketing/workspace/AttendanceStart.h"
+#include "telemarketing/workspace/AttendanceStatements.h"
 #include "telemarketing/workspace/OrderSituation.h"
 #include "telemarketing/workspace/QueueRules.h"
 #include "telemarketing/workspace/QueueStatements.h"
@@ -462,12 +463,7 @@ void TF_Telemarketing::FormShow()
     m_dataAtual = DataHoraServidor().date();
     m_tabs->setCurrentIndex(0);
 
-    CDS_Empresa.Close();
-    CDS_Empresa.Open();
-    m_company->clear();
-    for (int row = 0; row < CDS_Empresa.RecordCount(); ++row)
-        m_company->addItem(CDS_Empresa.visibleValue(row, 1).toString(), CDS_Empresa.visibleValue(row, 0));
-    m_company->setCurrentIndex(m_company->findData(double(EmpresaAtual())));
+    carregaEmpresas();
     m_searchMode->setCurrentText(kData);
     aplicaParametros();
 
@@ -478,6 +474,17 @@ void TF_Telemarketing::FormShow()
     m_weekStrip->setToday(m_dataAtual);
     m_weekStrip->preencheSemana(0);
     atualizaFila();
+}
+
+// The companies the user may work with, the session's one selected.
+void TF_Telemarketing::carregaEmpresas()
+{
+    CDS_Empresa.Close();
+    CDS_Empresa.Open();
+    m_company->clear();
+    for (int row = 0; row < CDS_Empresa.RecordCount(); ++row)
+        m_company->addItem(CDS_Empresa.visibleValue(row, 1).toString(), CDS_Empresa.visibleValue(row, 0));
+    m_company->setCurrentIndex(m_company->findData(double(EmpresaAtual())));
 }
 
 void TF_Telemarketing::closeEvent(QCloseEvent *event)
@@ -759,12 +766,31 @@ void TF_Telemarketing::startAttendanceOnCurrentRow()
         return;
     const LinhaFila linha = LinhaFila::atual(CDS_Telemarketing);
     emit iniciarAtendimento(linha.codigoCliente);
+    iniciaAtendimentoDaLinha(linha);
+}
+
+void TF_Telemarketing::iniciaAtendimentoDaLinha(const LinhaFila &linha)
+{
     if (!AttendanceStart(m_contexto).preparaAtendimento(linha))
         return;
     iniciaAtendimento(linha.nomeContato, linha.telefone, true, m_contexto.codigoRepresentante, linha.codigoCliente,
                       linha.idAgendaCallcenter);
     localizaCliente(linha.codigoCliente);
-    atualizaFila();
+    if (CDS_Telemarketing.Active())
+        atualizaFila();
+}
+
+void TF_Telemarketing::iniciaAtendimentoCliente(double codigoCliente)
+{
+    if (!CDS_Empresa.Active())
+        carregaEmpresas();
+    TSQLQuery cliente;
+    cliente.setSQL(AttendanceStatements::linhaDoCliente());
+    cliente.Params().ParamByName(QStringLiteral("CODIGO_CLIENTE")) = codigoCliente;
+    cliente.Open();
+    if (cliente.IsEmpty())
+        throw Error(QStringLiteral("Cliente %1 não encontrado.").arg(codigoCliente, 0, 'f', 0));
+    iniciaAtendimentoDaLinha(LinhaFila::atual(cliente));
 }
 
 void TF_Telemarketing::iniciaAtendimento(const QString &nomeContato, const QString &telefone, bool abrirTela,

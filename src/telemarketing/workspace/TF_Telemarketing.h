@@ -27,6 +27,7 @@ class TDataSetModel;
 class TDBLookupComboBox;
 class TF_TelemarketingFinalizar;
 class WeekStrip;
+struct LinhaFila;
 
 // The agent's workspace: the week's customer queue with its filters,
 // counters, search and week strip. Each opening of the telemarketing function
@@ -73,6 +74,10 @@ public:
         QString necessitaAprovacao;
     };
     std::optional<PedidoMinhasVendas> pedidoMinhasVendas() const;
+
+    // "&Iniciar Atendimento" for a customer whether or not the queue holds
+    // him, as a queue row without a schedule would start it (developer tools).
+    void iniciaAtendimentoCliente(double codigoCliente);
 
     // Inserts the attendance row of the call (the context keeps its key and
     // start) and, with abrirTela, opens the attendance screen for a new order.
@@ -121,7 +126,9 @@ private:
     void updateAgentColumn();
     void enableRowActions();
     bool temLinhaAtual() const;
+    void carregaEmpresas();
     void startAttendanceOnCurrentRow();
+    void iniciaAtendimentoDaLinha(const LinhaFila &linha);
     void registraOcorrenciaDaLinha();
     void localizaCliente(double codigoCliente);
     int parametroCRM(const QString &campo);
