@@ -97,8 +97,8 @@ QWidget *CustomerCharts::criaPagina(Pagina pagina, const QString &titulo, bool h
     painel.valores->setLabelFormat(QStringLiteral("%.0f"));
     if (horizontal) {
         painel.categorias->setTitleText(QStringLiteral("Produtos"));
-        // The heaviest product, the statement's first, on top.
-        painel.categorias->setReverse(true);
+        // Descriptions are short (20 characters and the code): shown whole.
+        painel.categorias->setTruncateLabels(false);
         painel.chart->addAxis(painel.categorias, Qt::AlignLeft);
         painel.chart->addAxis(painel.valores, Qt::AlignBottom);
     } else {
@@ -124,6 +124,8 @@ void CustomerCharts::mostra(Painel &painel, const GraficoCarregado &grafico)
     painel.categorias->clear();
     if (!grafico.barras.isEmpty()) {
         auto *conjunto = new QBarSet(QString());
+        // Marks stand beside the bars, on the chart's background.
+        conjunto->setLabelColor(Qt::black);
         QStringList rotulos;
         double maior = 0;
         for (const BarraGrafico &barra : grafico.barras) {
@@ -135,6 +137,7 @@ void CustomerCharts::mostra(Painel &painel, const GraficoCarregado &grafico)
         painel.categorias->append(rotulos);
         // Room above the tallest bar for its mark.
         painel.valores->setRange(0, maior > 0 ? maior * 1.15 : 1);
+        painel.valores->applyNiceNumbers();
     }
     painel.legenda->setText(grafico.legenda);
     painel.view->setVisible(grafico.visivel);
