@@ -8,6 +8,8 @@
 #include "session/U_VORIX7.h"
 #include "telemarketing/attendance/AttendanceFieldLabel.h"
 #include "telemarketing/attendance/AttendanceScreenStatements.h"
+#include "telemarketing/customerview/ClientesCredito.h"
+#include "telemarketing/customerview/UltimasComprasPanel.h"
 #include "telemarketing/data/TDMTelemarketing.h"
 #include "telemarketing/workspace/AttendanceContext.h"
 #include "telemarketing/workspace/TF_Telemarketing.h"
@@ -38,10 +40,8 @@ void TF_TelemarketingAtendimento::carregaDadosCliente()
     const double cliente = ctx.codigo_cliente;
     const double codigoEmpresa = empresa();
 
-    TClientDataSet &compras = m_dm->CDS_UltimasCompras;
-    reopen(compras, {{"CODIGO_CLIENTE", cliente}, {"QTD", 10.0}, {"SEQUENCIAL_PEDIDO", SequencialPedidoEdicao}});
-    if (SequencialPedidoEdicao > 0)
-        compras.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), {SequencialPedidoEdicao});
+    // The ten latest orders, or the one reopened, which becomes the current row.
+    m_ultimasCompras->abre(cliente, 10, SequencialPedidoEdicao);
 
     reopen(m_dm->CDS_Financeiro, {{"CODIGO_EMPRESA", codigoEmpresa}, {"CODIGO_CLIENTE", cliente}});
     reopen(m_dm->CDS_logoTipoAnaliseCredito, {{"CODIGO_CLIENTE", cliente}});
@@ -52,19 +52,8 @@ void TF_TelemarketingAtendimento::carregaDadosCliente()
     ajustaLimiteCredito();
 
     // Key 1: the customer of the credit history; key 19: the customers the
-    // charts add up, the network's when its credit is the network's. The
-    // network is found from the attendance's own customer.
-    LimpaClausulaIn(1);
-    LimpaClausulaIn(19);
-    InsereClausulaIn(1, cliente);
-    if (creditScope(ctx.cgc_matriz, IgnorarLimiteCreditoMatriz) == CreditScope::Rede) {
-        TSQLQuery &rede = m_dm->Q_MatrizFilial;
-        reopen(rede, {{"CGC", ctx.cgc}, {"CGC_MATRIZ", ctx.cgc_matriz}});
-        for (rede.First(); !rede.Eof(); rede.Next())
-            InsereClausulaIn(19, rede.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat());
-    } else {
-        InsereClausulaIn(19, cliente);
-    }
+    // charts add up. The network is found from the attendance's own customer.
+    preencheClientesCredito(*m_dm, cliente, ctx.cgc, ctx.cgc_matriz, IgnorarLimiteCreditoMatriz);
     reopen(m_dm->CDS_DadosCredito, {});
 
     reopen(m_dm->CDS_Bloqueio, {{"CODIGO_CLIENTE", cliente}});

@@ -9,6 +9,8 @@
 #include "session/TGlobal_Library.h"
 #include "telemarketing/attendance/AttendanceFieldLabel.h"
 #include "telemarketing/attendance/AttendanceGrids.h"
+#include "telemarketing/customerview/CustomerCharts.h"
+#include "telemarketing/customerview/UltimasComprasPanel.h"
 #include "telemarketing/data/TDMTelemarketing.h"
 
 #include <QCheckBox>
@@ -42,10 +44,13 @@ AttendanceFieldLabel *valueLabel(const char *objectName, TDataSource *source, co
     return label;
 }
 
-QWidget *placeholder(const QString &objectName, QWidget *parent)
+QWidget *pageOf(const QString &objectName, QWidget *content, QWidget *parent)
 {
-    auto *page = new QLabel(parent);
+    auto *page = new QWidget(parent);
     page->setObjectName(objectName);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
     return page;
 }
 } // namespace
@@ -88,10 +93,17 @@ QWidget *TF_TelemarketingAtendimento::buildPerfilPage()
 
     m_paginasPerfilInferior = new QTabWidget(splitter);
     m_paginasPerfilInferior->setObjectName(QStringLiteral("PageControlPerfilInferior"));
-    m_paginasPerfilInferior->addTab(placeholder(QStringLiteral("tsUltimasCompras"), m_paginasPerfilInferior),
+    m_ultimasCompras = new UltimasComprasPanel(*m_dm);
+    m_paginasPerfilInferior->addTab(pageOf(QStringLiteral("tsUltimasCompras"), m_ultimasCompras, m_paginasPerfilInferior),
                                     QStringLiteral("Últimas Compras"));
-    m_paginasPerfilInferior->addTab(placeholder(QStringLiteral("tsGraficos"), m_paginasPerfilInferior),
-                                    QStringLiteral("Gráficos (Últimos 12 meses)"));
+    m_graficos = new CustomerCharts(*m_dm);
+    QWidget *graficos = pageOf(QStringLiteral("tsGraficos"), m_graficos, m_paginasPerfilInferior);
+    m_paginasPerfilInferior->addTab(graficos, QStringLiteral("Gráficos (Últimos 12 meses)"));
+    // The chart shown loads as its page comes up.
+    connect(m_paginasPerfilInferior, &QTabWidget::currentChanged, this, [this, graficos] {
+        if (m_paginasPerfilInferior->currentWidget() == graficos)
+            guarded([this] { m_graficos->carregaGraficoVisivel(); });
+    });
     return page;
 }
 

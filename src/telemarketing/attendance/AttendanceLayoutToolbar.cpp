@@ -90,16 +90,16 @@ void TF_TelemarketingAtendimento::buildToolbar()
     andamentoLayout->addWidget(titulo);
     andamentoLayout->addStretch();
     andamentoLayout->addWidget(m_lblTempo);
-    andamento->resize(270, 30);
+    andamento->resize(230, 30);
     andamento->hide();
     m_toolbar.insert(ToolbarItem::PainelAndamento, andamento);
 
     m_toolbar.insert(ToolbarItem::Espaco, spacer(bar, "tbEspaco", 8));
-    m_btnRegistrarOcorrencia = toolButton(bar, "btnRegistrarOcorrencia", QStringLiteral("&Registrar Ocorrência"), 140);
+    m_btnRegistrarOcorrencia = toolButton(bar, "btnRegistrarOcorrencia", QStringLiteral("&Registrar Ocorrência"), 125);
     m_toolbar.insert(ToolbarItem::RegistrarOcorrencia, m_btnRegistrarOcorrencia);
-    m_btnCortes = toolButton(bar, "btnCortes", QStringLiteral("&Cortes"), 80);
+    m_btnCortes = toolButton(bar, "btnCortes", QStringLiteral("&Cortes"), 60);
     m_toolbar.insert(ToolbarItem::Cortes, m_btnCortes);
-    m_btnUltimasCompras = toolButton(bar, "btnUltimasCompras", QStringLiteral("&Últimas Compras"), 120);
+    m_btnUltimasCompras = toolButton(bar, "btnUltimasCompras", QStringLiteral("&Últimas Compras"), 105);
     m_toolbar.insert(ToolbarItem::UltimasCompras, m_btnUltimasCompras);
     m_toolbar.insert(ToolbarItem::EspacoFinalizar, spacer(bar, "tbEspacoFinalizar", 8));
 
@@ -114,7 +114,7 @@ void TF_TelemarketingAtendimento::buildToolbar()
     m_btnFinalizar->setFocusPolicy(Qt::NoFocus);
     m_btnFinalizar->setStyleSheet(QStringLiteral("QToolButton { background: #80FF80; font-weight: bold; }"));
     finalizarLayout->addWidget(m_btnFinalizar);
-    finalizar->resize(100, 30);
+    finalizar->resize(80, 30);
     finalizar->hide();
     m_toolbar.insert(ToolbarItem::PainelFinalizar, finalizar);
 
@@ -130,10 +130,10 @@ void TF_TelemarketingAtendimento::buildToolbar()
     pedidoNumero->setObjectName(QStringLiteral("lblNumeroPedido"));
     pedidoNumero->setDataSource(&m_dm->DTS_Pedido);
     pedidoNumero->setDataField(QStringLiteral("SEQUENCIAL_PEDIDO"));
-    pedidoNumero->setMinimumWidth(90);
+    pedidoNumero->setMinimumWidth(70);
     numeroLayout->addWidget(pedidoLabel);
     numeroLayout->addWidget(pedidoNumero, 1);
-    numero->resize(180, 30);
+    numero->resize(150, 30);
     numero->hide();
     m_toolbar.insert(ToolbarItem::PainelPedido, numero);
 

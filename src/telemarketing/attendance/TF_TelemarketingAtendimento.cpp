@@ -43,9 +43,12 @@ TF_TelemarketingAtendimento::TF_TelemarketingAtendimento(QWidget *parent)
     m_dm = new TDMTelemarketing(this);
     TDMTelemarketing::setAtual(m_dm);
 
+    // Members, children only to be found by name: each leaves its parent as it goes.
+    TimerRelogio.setParent(this);
     TimerRelogio.setObjectName(QStringLiteral("TimerRelogio"));
     TimerRelogio.setInterval(1000);
     connect(&TimerRelogio, &QTimer::timeout, this, [this] { guarded([this] { tickRelogio(); }); });
+    TimerFiltro.setParent(this);
     TimerFiltro.setObjectName(QStringLiteral("TimerFiltro"));
     TimerFiltro.setInterval(500);
     TimerFiltro.setSingleShot(true);
@@ -367,8 +370,7 @@ void TF_TelemarketingAtendimento::registrarOcorrenciaClick()
     ocorrencia.sequencial_pedido = 0;
     ocorrencia.setTipoOcorrenciaVisivel(true);
     // Without waiting: the agent goes on with the order while it is open.
-    ocorrencia.setWindowModality(Qt::ApplicationModal);
-    ocorrencia.show();
+    ocorrencia.mostrarSemEsperar(this);
 }
 
 void TF_TelemarketingAtendimento::ultimasComprasClick()
@@ -430,7 +432,6 @@ bool TF_TelemarketingAtendimento::encerraAtendimento()
             return true;
 
         ocorrencia.setTipoOcorrenciaVisivel(true);
-        ocorrencia.setWindowModality(Qt::ApplicationModal);
         ocorrencia.exec();
         if (!ocorrencia.finalizar)
             return false;

@@ -59,6 +59,20 @@ public:
 
     TDMTelemarketing &dataModule() const { return *m_dm; }
 
+    // The data module's events while this screen's module is the one in use.
+    void CDS_PedidoAfterInsert(TDataSet &) override {}             // a new order's defaults
+    void CDS_PedidoBeforePost(TDataSet &) override {}              // the header's checks before it is written
+    void Q_TempItemPedidoBeforeOpen(TDataSet &) override {}        // the staged items' price table and weight
+    void Q_TempItemPedidoAfterScroll(TDataSet &) override {}       // follows the current staged item
+    void CDS_TempItemPedidoAfterOpen(TDataSet &) override {}       // the staged items' totals
+    void CDS_TempItemPedidoBeforePost(TDataSet &) override {}      // price and discount rules of a staged item
+    void CDS_TempItemPedidoAfterPost(TDataSet &) override {}       // writes the staged item into the order
+    void CDS_TempItemPedidoAfterScroll(TDataSet &) override {}     // follows the current staged item
+    void CDS_ItemPedidoEdicaoBeforePost(TDataSet &) override {}    // price and discount rules of an order's item
+    void CDS_ItemPedidoEdicaoBeforeDelete(TDataSet &) override {}  // may refuse removing an order's item
+    void CDS_ItemDistribuicaoRedeBeforePost(TDataSet &) override {} // checks a store's share of an item
+    void CDS_ConsultaPrecosAfterOpen(TDataSet &) override {}       // the price grid's bands for the table
+
 protected:
     void FormShow() override;
     void closeEvent(QCloseEvent *event) override;

@@ -1,0 +1,568 @@
+// The attendance screen opened from a workspace on the demo database, on a
+// pinned Wednesday: a store of a network (N), the other customers of its
+// network, and a customer alone (S).
+#include "framework/core/Messages.h"
+#include "framework/grid/TcxGridBandedView.h"
+#include "session/SqlStatement.h"
+#include "support/AgentSession.h"
+#include "support/CaseName.h"
+#include "support/ErpTestDatabase.h"
+#include "telemarketing/attendance/AttendanceFieldLabel.h"
+#include "telemarketing/attendance/AttendanceRules.h"
+#include "telemarketing/attendance/AttendanceScreenStatements.h"
+#include "telemarketing/attendance/TF_TelemarketingAtendimento.h"
+#include "telemarketing/customerview/CustomerCharts.h"
+#include "telemarketing/data/TDMTelemarketing.h"
+#include "telemarketing/workspace/TF_Telemarketing.h"
+#include "telemarketing/workspace/TF_TelemarketingFinalizar.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+using namespace vorix;
+
+namespace {
+const QDate kWednesday(2031, 6, 11);
+const QDateTime kAgora(kWednesday, QTime(10, 0, 0));
+const QDateTime kInicio(kWednesday, QTime(9, 58, 55));
+constexpr double kAtendimento = 9100001;
+
+struct Cliente {
+    double codigo = 0;
+    double idEntidade = 0;
+    QString cgc;
+    QString cgcMatriz;
+    double pedido = 0; // one of its orders in company 1
+};
+
+Cliente cliente(const QString &where)
+{
+    QSqlQuery query(erpTestDatabase().superuser());
+    query.exec(QStringLiteral("SELECT c.codigo_cliente, c.id_entidade, c.cgc, c.cgc_matriz,"
+                              " (SELECT max(p.sequencial_pedido) FROM vorix_ven.pedido p"
+                              "   WHERE p.codigo_cliente = c.codigo_cliente AND p.codigo_empresa = 1)"
+                              " FROM vorix_fin.cliente c WHERE %1 ORDER BY c.codigo_cliente LIMIT 1")
+                   .arg(where));
+    Cliente found;
+    if (query.next())
+        found = {query.value(0).toDouble(), query.value(1).toDouble(), query.value(2).toString(),
+                 query.value(3).toString(), query.value(4).toDouble()};
+    return found;
+}
+
+QList<double> codes(const QString &sql)
+{
+    QSqlQuery query(erpTestDatabase().superuser());
+    query.exec(sql);
+    QList<double> found;
+    while (query.next())
+        found << query.value(0).toDouble();
+    return found;
+}
+
+// A key list as the screen's session holds it.
+QList<double> keyList(int chave)
+{
+    SqlStatement query(QStringLiteral("SELECT numero FROM vorix.clausula_in WHERE chave = :CHAVE ORDER BY numero"));
+    query.bind(QStringLiteral("CHAVE"), chave).exec();
+    QList<double> found;
+    while (query.next())
+        found << query.value(0).toDouble();
+    return found;
+}
+
+QString number(double value)
+{
+    return QString::number(value, 'f', 0);
+}
+} // namespace
+
+class AttendanceScreen : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        erpTestDatabase().pinClock(kAgora);
+        s_rede = cliente(QStringLiteral("c.cgc_matriz IS NOT NULL AND c.cgc <> c.cgc_matriz AND EXISTS"
+                                        " (SELECT 1 FROM vorix_ven.pedido p WHERE p.codigo_cliente = c.codigo_cliente"
+                                        "   AND p.codigo_empresa = 1)"));
+        s_outro = cliente(QStringLiteral(
+            "EXISTS (SELECT 1 FROM vorix_fin.cliente_representante cr WHERE cr.codigo_cliente = c.codigo_cliente"
+            "  AND cr.codigo_representante = 101 AND cr.data_exclusao IS NULL)"
+            " AND NOT EXISTS (SELECT 1 FROM vorix_fin.historico_bloqueio_cliente h WHERE h.codigo_cliente = c.codigo_cliente)"
+            " AND coalesce(c.cgc_matriz, '') <> '%1'").arg(s_rede.cgcMatriz));
+        s_sozinho = cliente(QStringLiteral("c.cgc_matriz IS NULL AND c.id_entidade IS NOT NULL"));
+        s_redeCodigos = codes(QStringLiteral("SELECT DISTINCT codigo_cliente FROM vorix_fin.cliente"
+                                             " WHERE cgc IN ('%1', '%2') OR cgc_matriz IN ('%1', '%2') ORDER BY 1")
+                                  .arg(s_rede.cgc, s_rede.cgcMatriz));
+        erpTestDatabase().exec(QStringLiteral(
+            "DELETE FROM vorix_crm.atendimento_callcenter WHERE id_atendimento_callcenter = %1;"
+            "INSERT INTO vorix_crm.atendimento_callcenter (id_atendimento_callcenter, codigo_empresa, codigo_cliente,"
+            " id_agente_vendas, inicio_atendimento) VALUES (%1, 1, %2, 101, '2031-06-11 09:58:55');"
+            // Another customer is in today's queue.
+            "INSERT INTO vorix_crm.agenda_callcenter (id_agenda_callcenter, codigo_empresa, codigo_cliente,"
+            " id_agente_vendas, data_agenda) VALUES (9100001, 1, %3, 101, '2031-06-11 14:00')")
+                                   .arg(number(kAtendimento), number(s_rede.codigo), number(s_outro.codigo)));
+    }
+
+    void SetUp() override
+    {
+        ASSERT_GT(s_rede.codigo, 0) << "a network store with orders";
+        ASSERT_GT(s_rede.pedido, 0);
+        ASSERT_GT(s_sozinho.codigo, 0);
+        ASSERT_GT(s_outro.codigo, 0);
+        ASSERT_GE(s_redeCodigos.size(), 2);
+        ASSERT_TRUE(m_cache.isValid());
+        qputenv("XDG_CACHE_HOME", m_cache.path().toUtf8());
+        setRights(1, 0);
+        setParameters(0, 0, 0);
+        setIgnorar(s_rede.codigo, 0);
+
+        m_workspace = std::make_unique<TF_Telemarketing>();
+        TF_Telemarketing::setAtual(m_workspace.get());
+        m_workspace->show();
+        attend(s_rede);
+    }
+
+    void TearDown() override
+    {
+        if (m_screen) {
+            // Leaving without the end-of-call questions.
+            m_screen->hide();
+            m_screen.reset();
+        }
+        TF_Telemarketing::setAtual(nullptr);
+        m_workspace.reset();
+    }
+
+    void attend(const Cliente &c)
+    {
+        AttendanceContext &ctx = m_workspace->contexto();
+        ctx = AttendanceContext();
+        ctx.codigo_cliente = c.codigo;
+        ctx.codigoRepresentante = 101;
+        ctx.cgc = c.cgc;
+        ctx.cgc_matriz = c.cgcMatriz;
+        ctx.id_entidade = c.idEntidade;
+        ctx.id_atendimento_callcenter = kAtendimento;
+        ctx.inicio_atendimento = kInicio;
+        ctx.empresa_selecionada = 1;
+    }
+
+    static void setRights(int alterarPedidos, int alteraPedidoAprovado)
+    {
+        erpTestDatabase().exec(QStringLiteral("UPDATE vorix_rh.funcionario SET alterar_pedidos = %1,"
+                                              " altera_pedido_aprovado = %2 WHERE username = 'MCOSTA'")
+                                   .arg(alterarPedidos)
+                                   .arg(alteraPedidoAprovado));
+    }
+
+    static void setParameters(int corteAutomatico, int exibirCorpo, int exibirFaturamento)
+    {
+        erpTestDatabase().exec(QStringLiteral("UPDATE vorix_ven.parametros SET corte_automatico_pedido = %1,"
+                                              " ped_exibir_obs_corpo = %2, ped_exibir_obs_faturamento = %3"
+                                              " WHERE codigo_empresa = 1")
+                                   .arg(corteAutomatico)
+                                   .arg(exibirCorpo)
+                                   .arg(exibirFaturamento));
+    }
+
+    static void setIgnorar(double customer, int ignorar)
+    {
+        erpTestDatabase().exec(QStringLiteral("UPDATE vorix_fin.cliente SET ignorar_limite_credito_matriz = %1"
+                                              " WHERE codigo_cliente = %2")
+                                   .arg(ignorar)
+                                   .arg(number(customer)));
+    }
+
+    TF_TelemarketingAtendimento &open(const QString &state = QStringLiteral("Insert"), double pedido = 0)
+    {
+        m_screen = std::make_unique<TF_TelemarketingAtendimento>();
+        m_screen->setQueryState(state, pedido);
+        m_screen->show();
+        return *m_screen;
+    }
+
+    template <typename T = QWidget>
+    T *child(const char *name) const
+    {
+        T *found = m_screen->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // The toolbar's items shown, from the left.
+    QStringList toolbarShown() const
+    {
+        QList<QWidget *> shown;
+        for (QWidget *item : m_screen->ToolBar1()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (!item->isHidden() && !item->objectName().isEmpty() && item->objectName() != QLatin1String("B_Sair"))
+                shown << item;
+        std::sort(shown.begin(), shown.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+        QStringList names;
+        for (QWidget *item : shown)
+            names << item->objectName();
+        return names;
+    }
+
+    static inline Cliente s_rede;
+    static inline Cliente s_sozinho;
+    static inline Cliente s_outro;
+    static inline QList<double> s_redeCodigos;
+    QTemporaryDir m_cache;
+    ScriptedMessages m_messages{MessageAnswer::Yes};
+    AgentSession m_session;
+    std::unique_ptr<TF_Telemarketing> m_workspace;
+    std::unique_ptr<TF_TelemarketingAtendimento> m_screen;
+};
+
+// Rights --------------------------------------------------------------------------------------------
+
+struct RightsCase {
+    const char *name;
+    int alterarPedidos;
+    int alteraPedidoAprovado;
+    bool itemsEditable;
+};
+
+class AttendanceRights : public AttendanceScreen, public ::testing::WithParamInterface<RightsCase> {};
+
+TEST_P(AttendanceRights, ItemButtonsFollowTheChangePermission)
+{
+    setRights(GetParam().alterarPedidos, GetParam().alteraPedidoAprovado);
+    open();
+    EXPECT_FALSE(child<QToolButton>("btnExcluirItem")->isHidden());
+    EXPECT_EQ(child<QToolButton>("btnEditarItem")->isEnabled(), GetParam().itemsEditable);
+    EXPECT_EQ(child<QToolButton>("btnExcluirItem")->isEnabled(), GetParam().itemsEditable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AttendanceRights,
+                         ::testing::Values(RightsCase{"no rights", 0, 0, false},
+                                           RightsCase{"approved orders only", 0, 1, false},
+                                           RightsCase{"changes orders", 1, 0, true},
+                                           RightsCase{"changes approved orders too", 1, 1, true}),
+                         CASE_NAMES_BY(name));
+
+TEST_F(AttendanceScreen, RightsAreTheUsersOwnWhateverAWildcardInTheName)
+{
+    // "MCOST_" would take MCOSTA's rights under LIKE.
+    SqlStatement rights(AttendanceScreenStatements::permissoesPedido());
+    rights.bind(QStringLiteral("USUARIO"), QStringLiteral("MCOST_")).exec();
+    EXPECT_FALSE(rights.next());
+    SqlStatement own(AttendanceScreenStatements::permissoesPedido());
+    own.bind(QStringLiteral("USUARIO"), QStringLiteral("MCOSTA")).exec();
+    ASSERT_TRUE(own.next());
+    EXPECT_EQ(own.value(QStringLiteral("ALTERAR_PEDIDOS")).toInt(), 1);
+}
+
+// Toolbar -----------------------------------------------------------------------------------------------
+
+TEST_F(AttendanceScreen, RegistrarOcorrenciaIsShownButDisabledForAReopenedOrder)
+{
+    attend(s_rede);
+    open(QStringLiteral("Edit"), s_rede.pedido);
+    QToolButton *registrar = child<QToolButton>("btnRegistrarOcorrencia");
+    EXPECT_FALSE(registrar->isHidden());
+    EXPECT_FALSE(registrar->isEnabled());
+}
+
+TEST_F(AttendanceScreen, RegistrarOcorrenciaShowsTheDialogInOccurrenceModeWithoutWaiting)
+{
+    TF_TelemarketingAtendimento &screen = open();
+    TF_TelemarketingFinalizar &ocorrencia = m_workspace->ocorrencia();
+    ocorrencia.finalizar = true;
+    ocorrencia.sequencial_pedido = 55;
+    QToolButton *registrar = child<QToolButton>("btnRegistrarOcorrencia");
+    ASSERT_TRUE(registrar->isEnabled());
+    registrar->click();
+    EXPECT_TRUE(ocorrencia.isVisible()) << "the click returned with the dialog open";
+    EXPECT_FALSE(ocorrencia.finalizar);
+    EXPECT_EQ(ocorrencia.sequencial_pedido, 0);
+    QWidget *tipo = ocorrencia.findChild<QWidget *>(QStringLiteral("DBLookupComboBox1"));
+    ASSERT_NE(tipo, nullptr);
+    EXPECT_FALSE(tipo->isHidden());
+    ocorrencia.reject();
+    EXPECT_TRUE(screen.isVisible());
+}
+
+struct ToolbarCase {
+    const char *name;
+    int corteAutomatico;
+    QStringList atendimento; // the buttons between the clock and "&Finalizar"
+};
+
+class AttendanceToolbar : public AttendanceScreen, public ::testing::WithParamInterface<ToolbarCase> {};
+
+TEST_P(AttendanceToolbar, ShowsThePriceListButtonsOnAtendimentoOnly)
+{
+    setParameters(GetParam().corteAutomatico, 0, 0);
+    open();
+    const QStringList start{QStringLiteral("tbSeparador"), QStringLiteral("pnlAtendimentoAndamento"),
+                            QStringLiteral("tbEspaco")};
+    const QStringList end{QStringLiteral("tbEspacoFinalizar"), QStringLiteral("pnlFinalizar"),
+                          QStringLiteral("tbEspacoFlexivel"), QStringLiteral("pnlPedido")};
+    EXPECT_EQ(toolbarShown(), start + GetParam().atendimento + end);
+    QWidget *pedido = child("pnlPedido");
+    EXPECT_EQ(pedido->x() + pedido->width(), m_screen->width() - 10) << "the order number at the right end";
+
+    child<QTabWidget>("PageControlAtendimento")->setCurrentIndex(int(AttendanceRules::Page::Perfil));
+    EXPECT_EQ(toolbarShown(), start + QStringList{QStringLiteral("btnRegistrarOcorrencia")} + end);
+    child<QTabWidget>("PageControlAtendimento")->setCurrentIndex(int(AttendanceRules::Page::ResumoPedido));
+    EXPECT_EQ(toolbarShown(), start + QStringList{QStringLiteral("btnRegistrarOcorrencia")} + end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AttendanceToolbar,
+    ::testing::Values(ToolbarCase{"automatic cut", 1,
+                                  {QStringLiteral("btnRegistrarOcorrencia"), QStringLiteral("btnCortes"),
+                                   QStringLiteral("btnUltimasCompras")}},
+                      ToolbarCase{"no automatic cut", 0,
+                                  {QStringLiteral("btnRegistrarOcorrencia"), QStringLiteral("btnUltimasCompras")}}),
+    CASE_NAMES_BY(name));
+
+// Credit -------------------------------------------------------------------------------------------------
+
+struct CreditCase {
+    const char *name;
+    int ignorar;
+    bool rede;
+};
+
+class AttendanceCredit : public AttendanceScreen, public ::testing::WithParamInterface<CreditCase> {};
+
+TEST_P(AttendanceCredit, ANetworkStoreShowsTheNetworksCreditUnlessItIgnoresTheHeadOffice)
+{
+    setIgnorar(s_rede.codigo, GetParam().ignorar);
+    attend(s_rede);
+    TF_TelemarketingAtendimento &screen = open();
+    const bool rede = GetParam().rede;
+    const QString caption = rede ? QStringLiteral("Limite Crédito - Rede") : QStringLiteral("Limite Crédito - Cliente");
+    EXPECT_EQ(child<QGroupBox>("gbLimiteCredito")->title(), caption);
+    EXPECT_EQ(child<QGroupBox>("gbLimiteCreditoResumo")->title(), caption);
+
+    TDMTelemarketing &dm = screen.dataModule();
+    TDataSource &limites = rede ? dm.DTS_FinanceiroRede : dm.DTS_Financeiro;
+    auto *limite = child<AttendanceFieldLabel>("lblLimiteCredito");
+    EXPECT_EQ(limite->dataSource(), &limites);
+    EXPECT_EQ(limite->text(), limites.DataSet()->FieldByName(QStringLiteral("LIMITE_CREDITO")).DisplayText());
+    EXPECT_EQ(child<QCheckBox>("ckbDistribuicaoRede")->isEnabled(), rede);
+
+    // The summary's column not in use shows "0,00".
+    for (const char *name : {"lblLimiteCredito", "lblLimitePedido", "lblDebito", "lblDisponivel"}) {
+        const QString unused = QString::fromLatin1(name) + (rede ? QStringLiteral("Cliente") : QStringLiteral("Rede"));
+        const QString used = QString::fromLatin1(name) + (rede ? QStringLiteral("Rede") : QStringLiteral("Cliente"));
+        EXPECT_EQ(child<AttendanceFieldLabel>(unused.toLatin1().constData())->text(), QStringLiteral("0,00")) << name;
+        EXPECT_EQ(child<AttendanceFieldLabel>(used.toLatin1().constData())->dataSource(),
+                  rede ? &dm.DTS_Credito_Rede : &dm.DTS_Credito_Cliente)
+            << name;
+    }
+
+    // The charts add up the network, or the customer alone.
+    EXPECT_EQ(keyList(1), QList<double>{s_rede.codigo});
+    EXPECT_EQ(keyList(19), rede ? s_redeCodigos : QList<double>{s_rede.codigo});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AttendanceCredit,
+                         ::testing::Values(CreditCase{"network store", 0, true},
+                                           CreditCase{"store ignoring the head office", 1, false}),
+                         CASE_NAMES_BY(name));
+
+TEST_F(AttendanceScreen, ACustomerAloneShowsItsOwnCredit)
+{
+    attend(s_sozinho);
+    open();
+    EXPECT_EQ(child<QGroupBox>("gbLimiteCredito")->title(), QStringLiteral("Limite Crédito - Cliente"));
+    EXPECT_FALSE(child<QCheckBox>("ckbDistribuicaoRede")->isEnabled());
+    EXPECT_EQ(keyList(19), QList<double>{s_sozinho.codigo});
+    EXPECT_EQ(child<QLabel>("lblNomeCliente")->text(), m_workspace->descNomeCliente());
+}
+
+// The attendance's customer, not the queue's ------------------------------------------------------------
+
+TEST_F(AttendanceScreen, AReopenedOrderWorksOnTheAttendancesCustomerWhateverRowTheQueueShows)
+{
+    // The queue's focused row is another customer's.
+    TClientDataSet &queue = m_workspace->queue();
+    ASSERT_TRUE(queue.Active());
+    ASSERT_TRUE(queue.Locate(QStringLiteral("CODIGO_CLIENTE"), {s_outro.codigo}));
+
+    attend(s_rede);
+    TF_TelemarketingAtendimento &screen = open(QStringLiteral("Edit"), s_rede.pedido);
+    EXPECT_EQ(screen.dataModule().Query_State, QStringLiteral("Edit"));
+    EXPECT_EQ(keyList(19), s_redeCodigos) << "the network of the attendance's customer";
+    const TClientDataSet &compras = screen.dataModule().CDS_UltimasCompras;
+    ASSERT_FALSE(compras.IsEmpty());
+    EXPECT_EQ(compras.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(), s_rede.pedido);
+
+    // "Contatos" asks for the attendance's customer's entity.
+    child<QPushButton>("lnkContatos")->click();
+    EXPECT_TRUE(m_messages.requests().isEmpty()) << m_messages.lastText().toStdString();
+    m_workspace->contexto().id_entidade = 0;
+    child<QPushButton>("lnkContatos")->click();
+    ASSERT_EQ(m_messages.requests().size(), 1);
+    EXPECT_EQ(m_messages.lastText(), QStringLiteral("É necessário que o Cliente seja também uma Entidade! "));
+    EXPECT_EQ(m_messages.requests().last().title, QStringLiteral(".:Aviso:."));
+}
+
+// Observation boxes ----------------------------------------------------------------------------------------
+
+struct ObservationCase {
+    const char *name;
+    int corpo;
+    int faturamento;
+};
+
+class AttendanceObservations : public AttendanceScreen, public ::testing::WithParamInterface<ObservationCase> {};
+
+TEST_P(AttendanceObservations, ShareTheScreenWidthByTheParameters)
+{
+    const ObservationCase &c = GetParam();
+    setParameters(0, c.corpo, c.faturamento);
+    TF_TelemarketingAtendimento &screen = open();
+    const int width = screen.screen()->geometry().width() / (c.corpo + c.faturamento + 2) - 6;
+    EXPECT_FALSE(child("gbObservacaoPedido")->isHidden());
+    EXPECT_FALSE(child("gbObservacaoExpedicao")->isHidden());
+    EXPECT_EQ(child("gbObservacaoCorpoNota")->isHidden(), c.corpo != 1);
+    EXPECT_EQ(child("gbObservacaoFaturamento")->isHidden(), c.faturamento != 1);
+    for (const char *box : {"gbObservacaoPedido", "gbObservacaoExpedicao", "gbObservacaoCorpoNota", "gbObservacaoFaturamento"})
+        if (!child(box)->isHidden())
+            EXPECT_EQ(child(box)->width(), width) << box;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AttendanceObservations,
+                         ::testing::Values(ObservationCase{"both", 1, 1}, ObservationCase{"none", 0, 0},
+                                           ObservationCase{"body of the invoice", 1, 0},
+                                           ObservationCase{"invoicing", 0, 1}),
+                         CASE_NAMES_BY(name));
+
+// Clock and size ------------------------------------------------------------------------------------------
+
+TEST_F(AttendanceScreen, TheClockShowsTheServersTimeSinceTheStartUntilTheOccurrenceIsRegistered)
+{
+    open();
+    auto *tempo = child<QLabel>("lblTempo");
+    EXPECT_EQ(tempo->text(), QStringLiteral("00:00"));
+    QTest::qWaitFor([&] { return tempo->text() != QLatin1String("00:00"); }, 3000);
+    EXPECT_EQ(tempo->text(), QStringLiteral("00:01:05")) << "10:00:00 on the server, started at 09:58:55";
+    auto *relogio = m_screen->findChild<QTimer *>(QStringLiteral("TimerRelogio"));
+    ASSERT_NE(relogio, nullptr);
+    EXPECT_TRUE(relogio->isActive());
+    emit m_workspace->ocorrencia().ocorrenciaRegistrada();
+    EXPECT_FALSE(relogio->isActive());
+}
+
+TEST_F(AttendanceScreen, OpensMaximisedAndRefusesToBeResized)
+{
+    TF_TelemarketingAtendimento &screen = open();
+    const QSize maximised = screen.screen()->availableGeometry().size();
+    EXPECT_EQ(screen.size(), maximised);
+    screen.resize(640, 480);
+    EXPECT_EQ(screen.size(), maximised);
+    screen.resize(700, 500);
+    EXPECT_EQ(screen.size(), maximised) << "a second resize is refused too";
+}
+
+// Ending the call -------------------------------------------------------------------------------------------
+
+TEST_F(AttendanceScreen, ClosingAfterFinalizarAsksNothingAndKeepsNoFilters)
+{
+    attend(s_rede);
+    TF_TelemarketingAtendimento &screen = open(QStringLiteral("Edit"), s_rede.pedido);
+    child<QToolButton>("btnFinalizar")->click();
+    ASSERT_EQ(m_messages.requests().size(), 1);
+    EXPECT_EQ(m_messages.lastText(), QStringLiteral("Atenção! Não foram informados itens para o atendimento. Confirma o "
+                                                    "encerramento do atendimento?"));
+    EXPECT_FALSE(screen.isVisible()) << "a reopened order asks no occurrence";
+    EXPECT_TRUE(screen.close());
+    EXPECT_EQ(m_messages.requests().size(), 1) << "closing again asks nothing";
+    EXPECT_FALSE(QFile::exists(m_cache.path() + QStringLiteral("/vorix/FiltrosTelemarketing.ini")));
+}
+
+TEST_F(AttendanceScreen, ClosingANewAttendanceAsksTheOccurrenceAndStampsItsEnd)
+{
+    erpTestDatabase().exec(QStringLiteral("UPDATE vorix_crm.atendimento_callcenter SET final_atendimento = NULL"
+                                          " WHERE id_atendimento_callcenter = %1")
+                               .arg(number(kAtendimento)));
+    TF_TelemarketingAtendimento &screen = open();
+    TF_TelemarketingFinalizar &ocorrencia = m_workspace->ocorrencia();
+    ocorrencia.finalizar = true;
+    ocorrencia.sequencial_pedido = 77;
+
+    // The agent cancels the occurrence: the screen stays open.
+    bool shown = false;
+    QTimer::singleShot(0, &ocorrencia, [&] {
+        shown = ocorrencia.isVisible();
+        EXPECT_FALSE(ocorrencia.finalizar) << "an attendance without items finalises no order";
+        EXPECT_EQ(ocorrencia.sequencial_pedido, 0);
+        ocorrencia.reject();
+    });
+    EXPECT_FALSE(screen.close());
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_TRUE(erpTestDatabase()
+                    .scalar(QStringLiteral("SELECT final_atendimento FROM vorix_crm.atendimento_callcenter"
+                                           " WHERE id_atendimento_callcenter = %1")
+                                .arg(number(kAtendimento)))
+                    .isNull());
+
+    // The agent confirms it: the end of the attendance is the server's time.
+    QTimer::singleShot(0, &ocorrencia, [&] {
+        ocorrencia.finalizar = true;
+        ocorrencia.accept();
+    });
+    EXPECT_TRUE(screen.close());
+    EXPECT_EQ(erpTestDatabase()
+                  .scalar(QStringLiteral("SELECT final_atendimento FROM vorix_crm.atendimento_callcenter"
+                                         " WHERE id_atendimento_callcenter = %1")
+                              .arg(number(kAtendimento)))
+                  .toDateTime(),
+              kAgora);
+    EXPECT_FALSE(m_screen->findChild<QTimer *>(QStringLiteral("TimerRelogio"))->isActive());
+    EXPECT_TRUE(QFile::exists(m_cache.path() + QStringLiteral("/vorix/FiltrosTelemarketing.ini")))
+        << "the product filters are kept";
+}
+
+TEST_F(AttendanceScreen, TheScreenServesItsOwnDataModule)
+{
+    TF_TelemarketingAtendimento &screen = open();
+    EXPECT_EQ(TDMTelemarketing::atual(), &screen.dataModule());
+    EXPECT_EQ(screen.dataModule().attendanceServed(), static_cast<AttendanceDataHandlers *>(&screen));
+    EXPECT_EQ(screen.dataModule().Query_State, QStringLiteral("Insert"));
+    EXPECT_EQ(screen.windowTitle(), QStringLiteral("Atendimento"));
+    m_screen->hide();
+    m_screen.reset();
+    EXPECT_EQ(TDMTelemarketing::atual(), nullptr);
+}
+
+// Latest purchases and charts ------------------------------------------------------------------------------
+
+TEST_F(AttendanceScreen, TheProfileShowsTheLatestPurchasesReadOnlyAndLoadsTheChartWhenItsPageComesUp)
+{
+    attend(s_rede);
+    open();
+    auto *compras = child<TcxGridBandedView>("cxdbUltimasCompras");
+    EXPECT_TRUE(compras->isReadOnly());
+    EXPECT_GT(compras->model()->rowCount(), 0) << "the customer's latest orders";
+
+    child<QTabWidget>("PageControlAtendimento")->setCurrentIndex(int(AttendanceRules::Page::Perfil));
+    auto *graficos = m_screen->findChild<CustomerCharts *>();
+    ASSERT_NE(graficos, nullptr);
+    QSignalSpy carregado(graficos, &CustomerCharts::graficoCarregado);
+    auto *inferior = child<QTabWidget>("PageControlPerfilInferior");
+    inferior->setCurrentWidget(child("tsGraficos"));
+    ASSERT_GE(carregado.size(), 1);
+    EXPECT_EQ(carregado.first().first().value<CustomerCharts::Pagina>(), CustomerCharts::FaturamentoValor);
+}
