@@ -136,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AttendanceStartTest, TheContextHoldsTheCallsCustomerAndAgent)
 {
+    const int before = attendances(s_customer);
     LinhaFila linha = row(s_customer);
     linha.cgcMatriz = QStringLiteral("12345678000199");
     ASSERT_TRUE(AttendanceStart(m_contexto).preparaAtendimento(linha));
@@ -147,7 +148,7 @@ TEST_F(AttendanceStartTest, TheContextHoldsTheCallsCustomerAndAgent)
               scalar(QStringLiteral("SELECT id_entidade FROM vorix_fin.cliente WHERE codigo_cliente = %1").arg(sqlNumber(s_customer))).toDouble());
     EXPECT_EQ(m_contexto.cgc,
               scalar(QStringLiteral("SELECT cgc FROM vorix_fin.cliente WHERE codigo_cliente = %1").arg(sqlNumber(s_customer))).toString());
-    EXPECT_EQ(attendances(s_customer), 0) << "the checks write nothing";
+    EXPECT_EQ(attendances(s_customer), before) << "the checks write nothing";
 }
 
 TEST_F(AttendanceStartTest, AScheduleAlreadyAttendedIsToldAndTheCallStillStarts)
@@ -242,6 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AttendanceStartTest, AnOccurrenceNeedsAScheduleDateAndWritesNothingWithout)
 {
+    const int before = attendances(s_customer);
     LinhaFila linha = row(s_customer);
     EXPECT_FALSE(AttendanceStart(m_contexto).preparaOcorrencia(linha));
     EXPECT_EQ(m_messages.lastText(),
@@ -251,5 +253,5 @@ TEST_F(AttendanceStartTest, AnOccurrenceNeedsAScheduleDateAndWritesNothingWithou
     linha.dataAgenda = kNow;
     EXPECT_TRUE(AttendanceStart(m_contexto).preparaOcorrencia(linha));
     EXPECT_EQ(m_messages.requests().size(), 1);
-    EXPECT_EQ(attendances(s_customer), 0);
+    EXPECT_EQ(attendances(s_customer), before);
 }
