@@ -53,6 +53,10 @@ HostOptions HostOptions::parse(const QStringList &arguments)
             options.attendance = true;
         } else if (argument == QLatin1String("--window")) {
             next(options.window);
+        } else if (argument == QLatin1String("--tab")) {
+            QString caption;
+            next(caption);
+            options.tabs << caption;
         } else if (argument == QLatin1String("--screenshot")) {
             next(options.screenshot);
         } else if (argument.startsWith(QLatin1String("-platform"))) {
@@ -80,7 +84,8 @@ QString HostOptions::usage()
 {
     return QStringLiteral(
         "usage: telemarketing-host [--params FILE | --erpdb DIR] [--company N] [--modeless]\n"
-        "                          [--screenshot PNG [--window NAME]] [--library PATH]\n"
+        "                          [--screenshot PNG [--window NAME] [--tab CAPTION]...]\n"
+        "                          [--library PATH]\n"
         "                          [--gallery | --attendance --customer N]\n"
         "  --params FILE     connection text (name=value lines: SERVER NAME, USER NAME,\n"
         "                    PASSWORD, DEFAULT COMPANY); default: the demo cluster's\n"
@@ -92,6 +97,9 @@ QString HostOptions::usage()
         "                    (replacing a file of that name; a symbolic link is refused)\n"
         "  --window NAME     the window --screenshot waits for (TF_Telemarketing,\n"
         "                    TF_Galeria, TF_TelemarketingAtendimento, or any screen's name)\n"
+        "  --tab CAPTION     before the picture, show the page of that caption (without\n"
+        "                    the '&'); repeat for pages inside pages (--tab Perfil\n"
+        "                    --tab \"Gráficos (Últimos 12 meses)\")\n"
         "  --gallery         open the screen framework's gallery instead of the workspace\n"
         "  --attendance --customer N\n"
         "                    start an attendance on the customer as the workspace's\n"

@@ -13,6 +13,7 @@ struct HostOptions {
     bool modeless = false;    // --modeless
     QString screenshot;       // --screenshot PNG (not a symbolic link)
     QString window;           // --window NAME: the window --screenshot waits for (default: the one opened)
+    QStringList tabs;         // --tab CAPTION (repeatable): pages --screenshot shows first, in order
     bool gallery = false;     // --gallery: the screen framework's gallery instead of the workspace
     bool attendance = false;  // --attendance: start an attendance on --customer as the workspace does
     QString dumpDataSet;      // --dump-dataset NAME: print a data module dataset as CSV

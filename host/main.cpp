@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
@@ -82,10 +83,11 @@ class ScreenshotTaker : public QObject {
 public:
     using Finish = std::function<void(QWidget *)>;
 
-    ScreenshotTaker(const QString &path, const QString &window, int *exitCode,
+    ScreenshotTaker(const QString &path, const QString &window, const QStringList &tabs, int *exitCode,
                     Finish finish = [](QWidget *window) { window->close(); })
         : m_path(path)
         , m_window(window)
+        , m_tabs(tabs)
         , m_exitCode(exitCode)
         , m_finish(std::move(finish))
     {
@@ -107,8 +109,14 @@ private:
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (window->objectName() != m_window || !window->isVisible())
                 continue;
+            if (m_shownPolls == 0 && !showTabs(window)) {
+                m_timer.stop();
+                *m_exitCode = 1;
+                m_finish(window);
+                return;
+            }
             if (++m_shownPolls < 3)
-                return; // let it paint
+                return; // let it paint (and load what the pages show)
             m_timer.stop();
             QString error;
             if (!savePicture(window->grab().toImage(), m_path, &error)) {
@@ -126,8 +134,33 @@ private:
         }
     }
 
+    // Shows the pages asked for, each found among the window's page controls
+    // by its caption; false (and said) when one is not there.
+    bool showTabs(QWidget *window)
+    {
+        for (const QString &caption : std::as_const(m_tabs)) {
+            bool found = false;
+            for (QTabWidget *pages : window->findChildren<QTabWidget *>()) {
+                for (int index = 0; index < pages->count() && !found; ++index) {
+                    if (pages->tabText(index).remove(QLatin1Char('&')) == caption) {
+                        pages->setCurrentIndex(index);
+                        found = true;
+                    }
+                }
+                if (found)
+                    break;
+            }
+            if (!found) {
+                fail(QStringLiteral("%1 has no page \"%2\"").arg(m_window, caption));
+                return false;
+            }
+        }
+        return true;
+    }
+
     QString m_path;
     QString m_window;
+    QStringList m_tabs;
     int *m_exitCode;
     Finish m_finish;
     QTimer m_timer;
@@ -193,7 +226,7 @@ int runAttendance(const QByteArray &parameters, const HostOptions &options)
             // Put away without ending the call: no questions after the picture.
             screenshot = std::make_unique<ScreenshotTaker>(
                 options.screenshot, options.window.isEmpty() ? QStringLiteral("TF_TelemarketingAtendimento") : options.window,
-                &exitCode, [](QWidget *window) {
+                options.tabs, &exitCode, [](QWidget *window) {
                     if (auto *dialog = qobject_cast<QDialog *>(window))
                         dialog->reject();
                     else
@@ -219,7 +252,8 @@ int runGallery(const QByteArray &parameters, const HostOptions &options)
         std::unique_ptr<ScreenshotTaker> screenshot;
         if (!options.screenshot.isEmpty())
             screenshot = std::make_unique<ScreenshotTaker>(
-                options.screenshot, options.window.isEmpty() ? QStringLiteral("TF_Galeria") : options.window, &exitCode);
+                options.screenshot, options.window.isEmpty() ? QStringLiteral("TF_Galeria") : options.window, options.tabs,
+                &exitCode);
         vorix::TF_Galeria gallery;
         gallery.exec();
     } catch (const std::exception &error) {
@@ -279,7 +313,7 @@ int main(int argc, char **argv)
         if (!options.screenshot.isEmpty())
             screenshot = std::make_unique<ScreenshotTaker>(
                 options.screenshot, options.window.isEmpty() ? QStringLiteral("TF_Telemarketing") : options.window,
-                &exitCode);
+                options.tabs, &exitCode);
         module.openWorkspace(nullptr, options.modeless ? 0 : 1);
         if (options.modeless) {
             const int loopResult = app.exec();

@@ -6,6 +6,7 @@
 #include "telemarketing/attendance/AttendanceFieldLabel.h"
 #include "telemarketing/data/TDMTelemarketing.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -90,7 +91,11 @@ void TF_TelemarketingAtendimento::buildToolbar()
     andamentoLayout->addWidget(titulo);
     andamentoLayout->addStretch();
     andamentoLayout->addWidget(m_lblTempo);
-    andamento->resize(230, 30);
+    // Wide enough for the bold caption and the clock once it shows seconds.
+    andamento->ensurePolished();
+    const QFontMetrics relogio(m_lblTempo->font());
+    const int segundos = relogio.horizontalAdvance(QStringLiteral("00:00:00")) - relogio.horizontalAdvance(m_lblTempo->text());
+    andamento->resize(qMax(230, andamento->sizeHint().width() + segundos + 8), 30);
     andamento->hide();
     m_toolbar.insert(ToolbarItem::PainelAndamento, andamento);
 
