@@ -104,3 +104,29 @@ TEST_F(Screenshot, TheNewFileGetsTheUsualPermissions)
 }
 
 } // namespace
+
+TEST(DeveloperPaths, TakeTheirArgumentsOrSayWhatIsMissing)
+{
+    const struct {
+        QStringList arguments;
+        const char *error; // null: accepted
+    } cases[] = {
+        {{QStringLiteral("--attendance"), QStringLiteral("--customer"), QStringLiteral("1003")}, nullptr},
+        {{QStringLiteral("--attendance")}, "--attendance needs --customer"},
+        {{QStringLiteral("--attendance"), QStringLiteral("--customer"), QStringLiteral("abc")}, "--customer takes a number"},
+        {{QStringLiteral("--screenshot"), QStringLiteral("x.png"), QStringLiteral("--window")}, "--window needs a value"},
+        {{QStringLiteral("--tab")}, "--tab needs a value"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(parse(c.arguments).error, c.error ? QString::fromLatin1(c.error) : QString());
+    }
+    const HostOptions options = parse({QStringLiteral("--attendance"), QStringLiteral("--customer"), QStringLiteral("7"),
+                                       QStringLiteral("--tab"), QStringLiteral("Perfil"), QStringLiteral("--tab"),
+                                       QStringLiteral("Gráficos (Últimos 12 meses)"), QStringLiteral("--window"),
+                                       QStringLiteral("TF_TelemarketingFinalizar")});
+    EXPECT_TRUE(options.attendance);
+    EXPECT_EQ(options.customer, 7);
+    EXPECT_EQ(options.tabs, (QStringList{QStringLiteral("Perfil"), QStringLiteral("Gráficos (Últimos 12 meses)")}));
+    EXPECT_EQ(options.window, QStringLiteral("TF_TelemarketingFinalizar"));
+}
