@@ -12,6 +12,7 @@
 #include "telemarketing/workspace/TF_TelemarketingFinalizar.h"
 
 #include <QApplication>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,8 +37,8 @@ int count(const QString &sql)
     return erpTestDatabase().scalar(sql).toInt();
 }
 
-// Answers the modal windows that come up, by name: each handler runs once,
-// when its window is the active modal one.
+// Answers the modal windows that come up, by name: each window once, when it
+// is the active modal one.
 class ModalScript : public QObject {
 public:
     explicit ModalScript(QMap<QString, std::function<void(QWidget *)>> handlers)
@@ -45,12 +46,12 @@ public:
     {
         connect(&m_timer, &QTimer::timeout, this, [this] {
             QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || modal == m_last || !modal->isVisible())
+            if (!modal || m_answered.contains(modal) || !modal->isVisible())
                 return;
             const auto handler = m_handlers.constFind(modal->objectName());
             if (handler == m_handlers.constEnd())
                 return;
-            m_last = modal;
+            m_answered.insert(modal);
             m_seen << modal->objectName();
             // Run outside this timer's event, which does not fire again
             // while a window the handler opens is being answered.
@@ -63,7 +64,7 @@ public:
 private:
     QMap<QString, std::function<void(QWidget *)>> m_handlers;
     QTimer m_timer;
-    QWidget *m_last = nullptr;
+    QSet<QWidget *> m_answered; // a window comes back to the top once what it opened closes
     QStringList m_seen;
 };
 
