@@ -112,6 +112,21 @@ BEGIN
   END IF;
 END $$;
 
+-- The order an operation is about to change, locked; refuses (ORA-20001) an
+-- unknown order and (ORA-20002) one of a company the user may not work with.
+CREATE OR REPLACE FUNCTION vorix_ven.pkg_pedido__pedido_para_alterar(p_sequencial_pedido numeric)
+RETURNS vorix_ven.pedido LANGUAGE plpgsql VOLATILE AS $$
+DECLARE
+  v_pedido  vorix_ven.pedido;
+BEGIN
+  SELECT * INTO v_pedido FROM vorix_ven.pedido p WHERE p.sequencial_pedido = p_sequencial_pedido FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'ORA-20001: Pedido % não encontrado.', coalesce(trim_scale(p_sequencial_pedido)::text, '(não informado)');
+  END IF;
+  PERFORM vorix_ven.pkg_pedido__exigir_empresa_usuario(v_pedido);
+  RETURN v_pedido;
+END $$;
+
 -- CANCELAR(order, date, reason): cancels the order: SITUACAO 'C', with
 -- DATA_CANCELAMENTO = the date (null: SYSDATE), SEQUENCIAL_MOTIVO_CANCELAMENTO =
 -- the reason and USUARIO_CANCELAMENTO = the login. The orders of the stores
@@ -131,11 +146,7 @@ LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
 DECLARE
   v_pedido  vorix_ven.pedido;
 BEGIN
-  SELECT * INTO v_pedido FROM vorix_ven.pedido p WHERE p.sequencial_pedido = p_sequencial_pedido FOR UPDATE;
-  IF NOT FOUND THEN
-    RAISE EXCEPTION 'ORA-20001: Pedido % não encontrado.', coalesce(trim_scale(p_sequencial_pedido)::text, '(não informado)');
-  END IF;
-  PERFORM vorix_ven.pkg_pedido__exigir_empresa_usuario(v_pedido);
+  v_pedido := vorix_ven.pkg_pedido__pedido_para_alterar(p_sequencial_pedido);
   IF v_pedido.situacao = 'F' THEN
     RAISE EXCEPTION 'ORA-20001: O pedido % já foi faturado e não pode ser cancelado.', v_pedido.sequencial_pedido;
   END IF;
@@ -176,11 +187,7 @@ LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
 DECLARE
   v_pedido  vorix_ven.pedido;
 BEGIN
-  SELECT * INTO v_pedido FROM vorix_ven.pedido p WHERE p.sequencial_pedido = p_sequencial_pedido FOR UPDATE;
-  IF NOT FOUND THEN
-    RAISE EXCEPTION 'ORA-20001: Pedido % não encontrado.', coalesce(trim_scale(p_sequencial_pedido)::text, '(não informado)');
-  END IF;
-  PERFORM vorix_ven.pkg_pedido__exigir_empresa_usuario(v_pedido);
+  v_pedido := vorix_ven.pkg_pedido__pedido_para_alterar(p_sequencial_pedido);
   IF EXISTS (SELECT 1 FROM vorix_ven.pedido o
               WHERE o.sequencial_pedido_origem = v_pedido.sequencial_pedido AND o.situacao NOT IN ('E', 'C')) THEN
     RAISE EXCEPTION 'ORA-20001: Os pedidos das lojas do pedido % já foram aprovados, faturados ou reprovados e não podem ser desfeitos.',
