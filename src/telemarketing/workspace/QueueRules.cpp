@@ -69,4 +69,34 @@ bool mustReload(bool loadedOwnOnly, bool todosChecked)
     return loadedOwnOnly == todosChecked;
 }
 
+const QList<SearchModeInfo> &searchModes()
+{
+    static const QList<SearchModeInfo> modes = {
+        {SearchMode::Codigo, QStringLiteral("Código"), QStringLiteral("CODIGO_CLIENTE"), true},
+        {SearchMode::Cnpj, QStringLiteral("CNPJ"), QStringLiteral("CGC"), false},
+        {SearchMode::NomeFantasia, QStringLiteral("Nome Fantasia"), QStringLiteral("NOME_FANTASIA"), false},
+        {SearchMode::RazaoSocial, QStringLiteral("Razão Social"), QStringLiteral("RAZAO_SOCIAL"), false},
+        {SearchMode::AgenteUltimaCompra, QStringLiteral("Agente última Compra"), QStringLiteral("NOME_AGENTE_ULTIMA_COMPRA"),
+         false},
+        {SearchMode::Cidade, QStringLiteral("Cidade"), QStringLiteral("DESC_CIDADE"), false},
+        {SearchMode::Data, QStringLiteral("Data"), QString(), false},
+    };
+    return modes;
+}
+
+const SearchModeInfo &searchMode(SearchMode mode)
+{
+    return searchModes().at(int(mode));
+}
+
+NameColumns nameColumns(SearchMode mode, const QString &tipoNomeCliente)
+{
+    if (mode == SearchMode::NomeFantasia)
+        return {true, false};
+    if (mode == SearchMode::RazaoSocial)
+        return {false, true};
+    const bool razao = tipoNomeCliente == QLatin1String("R");
+    return {!razao, razao};
+}
+
 } // namespace vorix::QueueRules

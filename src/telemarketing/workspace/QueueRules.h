@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <optional>
 #include <QDate>
 #include <QString>
@@ -42,6 +43,27 @@ std::optional<ScheduleBox> boxToCheckAgain(ScheduleBox unchecked, const Categori
 // Whether the loaded queue (loaded for own customers or for all) no longer
 // matches the "Meus Clientes" / "Todos" boxes and must be read again.
 bool mustReload(bool loadedOwnOnly, bool todosChecked);
+
+// The search modes of "Pesquisar por", in the order offered; "Data" shows the
+// week strip, the others search one column of the queue.
+enum class SearchMode { Codigo, Cnpj, NomeFantasia, RazaoSocial, AgenteUltimaCompra, Cidade, Data };
+struct SearchModeInfo {
+    SearchMode mode;
+    QString caption;
+    QString field;  // the queue column searched; empty for "Data"
+    bool equals;    // the column must equal the text (else contain it)
+};
+const QList<SearchModeInfo> &searchModes();
+const SearchModeInfo &searchMode(SearchMode mode);
+
+// Which customer name columns the grid shows, "Nome Fantasia" and "Razão
+// Social": the one the mode searches, else the company's choice
+// (TIPO_NOME_CLIENTE R for the company name, anything else the trade name).
+struct NameColumns {
+    bool fantasia;
+    bool razao;
+};
+NameColumns nameColumns(SearchMode mode, const QString &tipoNomeCliente);
 
 } // namespace QueueRules
 

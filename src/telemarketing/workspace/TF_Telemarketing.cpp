@@ -43,22 +43,7 @@ namespace {
 TF_Telemarketing *g_atual = nullptr;
 TF_Telemarketing::AttendanceOpener g_attendanceOpener;
 
-const QString kData = QStringLiteral("Data");
-
-// Search modes and the grid column each one filters (the first by equality).
-struct SearchMode {
-    QString caption;
-    QString field;
-};
-const QList<SearchMode> kSearchModes = {
-    {QStringLiteral("Código"), QStringLiteral("CODIGO_CLIENTE")},
-    {QStringLiteral("CNPJ"), QStringLiteral("CGC")},
-    {QStringLiteral("Nome Fantasia"), QStringLiteral("NOME_FANTASIA")},
-    {QStringLiteral("Razão Social"), QStringLiteral("RAZAO_SOCIAL")},
-    {QStringLiteral("Agente última Compra"), QStringLiteral("NOME_AGENTE_ULTIMA_COMPRA")},
-    {QStringLiteral("Cidade"), QStringLiteral("DESC_CIDADE")},
-    {kData, QString()},
-};
+using QueueRules::SearchMode;
 
 QLabel *card(const QString &objectName, const QString &caption, const QString &background, const QString &text,
              QWidget *parent, QLabel **number)
@@ -334,9 +319,9 @@ QWidget *TF_Telemarketing::buildSearchRow()
     layout->addWidget(new QLabel(QStringLiteral("Pesquisar por"), row));
     m_searchMode = new QComboBox(row);
     m_searchMode->setObjectName(QStringLiteral("ComboBoxPesquisa"));
-    for (const SearchMode &mode : kSearchModes)
-        m_searchMode->addItem(mode.caption);
-    m_searchMode->setCurrentText(kData);
+    for (const QueueRules::SearchModeInfo &mode : QueueRules::searchModes())
+        m_searchMode->addItem(mode.caption, int(mode.mode));
+    setModoPesquisa(SearchMode::Data);
     layout->addWidget(m_searchMode);
 
     // The strip sits centred in the space left of the search controls.
@@ -364,7 +349,7 @@ QWidget *TF_Telemarketing::buildSearchRow()
     m_searchPanel->setVisible(false);
     layout->addWidget(m_searchPanel, 1);
 
-    connect(m_searchMode, &QComboBox::currentTextChanged, this, [this] { guarded([this] { searchModeChanged(); }); });
+    connect(m_searchMode, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { searchModeChanged(); }); });
     connect(m_search, &QLineEdit::textEdited, this, [this](const QString &text) {
         // The edit works in upper case.
         const int cursor = m_search->cursorPosition();
@@ -380,7 +365,7 @@ QWidget *TF_Telemarketing::buildSearchRow()
             atualizaContadores();
         });
     });
-    connect(back, &QToolButton::clicked, this, [this] { m_searchMode->setCurrentText(kData); });
+    connect(back, &QToolButton::clicked, this, [this] { setModoPesquisa(SearchMode::Data); });
     connect(m_weekStrip, &WeekStrip::filterDay, this, [this](const QDate &day) { guarded([&] { aplicaFiltroFila(day); }); });
     connect(m_weekStrip, &WeekStrip::weekChanged, this, [this] { guarded([this] { atualizaFila(); }); });
     return row;
@@ -464,7 +449,7 @@ void TF_Telemarketing::FormShow()
     m_tabs->setCurrentIndex(0);
 
     carregaEmpresas();
-    m_searchMode->setCurrentText(kData);
+    setModoPesquisa(SearchMode::Data);
     aplicaParametros();
 
     FiltrosTela(QLatin1Char('L'), this, m_listaDeComponentesFiltro);
@@ -680,7 +665,7 @@ void TF_Telemarketing::categoryClicked(QCheckBox *clicked)
 
 void TF_Telemarketing::searchModeChanged()
 {
-    const bool byDate = m_searchMode->currentText() == kData;
+    const bool byDate = modoPesquisa() == SearchMode::Data;
     m_weekStrip->setVisible(byDate);
     m_searchPanel->setVisible(!byDate);
     {
@@ -704,38 +689,34 @@ void TF_Telemarketing::searchTextChanged(const QString &text)
 {
     if (text.size() <= 1)
         aplicaFiltroFila(m_dataAtual);
-    const QString mode = m_searchMode->currentText();
-    const auto found = std::find_if(kSearchModes.cbegin(), kSearchModes.cend(),
-                                    [&](const SearchMode &candidate) { return candidate.caption == mode; });
-    if (found == kSearchModes.cend() || found->field.isEmpty())
+    const QueueRules::SearchModeInfo &mode = QueueRules::searchMode(modoPesquisa());
+    if (mode.field.isEmpty())
         return;
     const QString value = text.trimmed();
     m_grid->clearFilterCriteria();
     if (value.isEmpty() || value == QLatin1String("0"))
         return;
-    m_grid->setFilterCriterion(found->field,
-                               found->field == QLatin1String("CODIGO_CLIENTE") ? FilterOperator::Equals
-                                                                               : FilterOperator::Contains,
-                               value);
+    m_grid->setFilterCriterion(mode.field, mode.equals ? FilterOperator::Equals : FilterOperator::Contains, value);
 }
 
 void TF_Telemarketing::updateNameColumns()
 {
-    const QString mode = m_searchMode->currentText();
-    bool fantasia = true;
-    bool razao = false;
-    if (mode == QLatin1String("Nome Fantasia")) {
-        fantasia = true;
-        razao = false;
-    } else if (mode == QLatin1String("Razão Social")) {
-        fantasia = false;
-        razao = true;
-    } else if (CDS_Empresa.Active() && CDS_Empresa.Locate(QStringLiteral("CODIGO_EMPRESA"), {empresaSelecionadaCombo()})) {
-        razao = CDS_Empresa.FieldByName(QStringLiteral("TIPO_NOME_CLIENTE")).AsString() == QLatin1String("R");
-        fantasia = !razao;
-    }
-    m_grid->setColumnVisible(QStringLiteral("NOME_FANTASIA"), fantasia);
-    m_grid->setColumnVisible(QStringLiteral("RAZAO_SOCIAL"), razao);
+    QString tipoNomeCliente;
+    if (CDS_Empresa.Active() && CDS_Empresa.Locate(QStringLiteral("CODIGO_EMPRESA"), {empresaSelecionadaCombo()}))
+        tipoNomeCliente = CDS_Empresa.FieldByName(QStringLiteral("TIPO_NOME_CLIENTE")).AsString();
+    const QueueRules::NameColumns shown = QueueRules::nameColumns(modoPesquisa(), tipoNomeCliente);
+    m_grid->setColumnVisible(QStringLiteral("NOME_FANTASIA"), shown.fantasia);
+    m_grid->setColumnVisible(QStringLiteral("RAZAO_SOCIAL"), shown.razao);
+}
+
+QueueRules::SearchMode TF_Telemarketing::modoPesquisa() const
+{
+    return SearchMode(m_searchMode->currentData().toInt());
+}
+
+void TF_Telemarketing::setModoPesquisa(QueueRules::SearchMode mode)
+{
+    m_searchMode->setCurrentIndex(m_searchMode->findData(int(mode)));
 }
 
 void TF_Telemarketing::updateAgentColumn()

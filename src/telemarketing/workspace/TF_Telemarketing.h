@@ -6,6 +6,7 @@
 #include "framework/data/TSQLQuery.h"
 #include "framework/forms/TCF_Single_Form7.h"
 #include "telemarketing/workspace/AttendanceContext.h"
+#include "telemarketing/workspace/QueueRules.h"
 
 #include <QDate>
 #include <QTimer>
@@ -89,6 +90,10 @@ public:
     // in a library that builds on this one.
     using AttendanceOpener = std::function<void(TF_Telemarketing &, const QString &estado, double sequencialPedido)>;
     static void setAttendanceOpener(AttendanceOpener opener);
+
+    // "Pesquisar por": what the search box looks for, or "Data".
+    QueueRules::SearchMode modoPesquisa() const;
+    void setModoPesquisa(QueueRules::SearchMode mode);
 
     QDate dataAtual() const { return m_dataAtual; }
     // The company of the combo box: the one whose queue parameters, sales

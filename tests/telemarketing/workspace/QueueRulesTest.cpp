@@ -76,3 +76,31 @@ TEST(QueueReload, OnlyWhenTheLoadedQueueNoLongerMatches)
     EXPECT_FALSE(mustReload(true, false));
     EXPECT_FALSE(mustReload(false, true));
 }
+
+TEST(QueueSearchModes, ShowTheNameColumnTheySearchElseTheCompanysChoice)
+{
+    const struct {
+        SearchMode mode;
+        const char *tipoNomeCliente;
+        bool fantasia;
+        bool razao;
+    } cases[] = {
+        {SearchMode::NomeFantasia, "R", true, false},
+        {SearchMode::RazaoSocial, "F", false, true},
+        {SearchMode::Data, "R", false, true},
+        {SearchMode::Codigo, "F", true, false},
+        {SearchMode::Cidade, "", true, false}, // no company row: the trade name
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(searchMode(c.mode).caption.toStdString() + " / " + c.tipoNomeCliente);
+        const NameColumns shown = nameColumns(c.mode, QString::fromLatin1(c.tipoNomeCliente));
+        EXPECT_EQ(shown.fantasia, c.fantasia);
+        EXPECT_EQ(shown.razao, c.razao);
+    }
+    // Only the customer code is searched by equality; "Data" searches nothing.
+    for (const SearchModeInfo &info : searchModes()) {
+        EXPECT_EQ(info.equals, info.mode == SearchMode::Codigo) << info.caption.toStdString();
+        EXPECT_EQ(info.field.isEmpty(), info.mode == SearchMode::Data) << info.caption.toStdString();
+        EXPECT_EQ(&searchMode(info.mode), &info) << "modes in their own order";
+    }
+}
