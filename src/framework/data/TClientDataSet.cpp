@@ -162,7 +162,8 @@ int TClientDataSet::ApplyUpdates(int maxErrors)
             mergeChange(id);
     for (qint64 id : std::as_const(cancelled))
         revertChange(id);
-    emit rowsReset();
+    // The rows stay where they were (undone ones have told of themselves).
+    emitReset(ResetCause::Unchanged);
     return errors;
 }
 

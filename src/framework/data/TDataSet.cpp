@@ -30,6 +30,13 @@ void TDataSet::fire(const Event &event)
         event(*this);
 }
 
+void TDataSet::emitReset(ResetCause cause)
+{
+    m_resetCause = cause;
+    emit rowsReset();
+    m_resetCause = ResetCause::Reloaded;
+}
+
 void TDataSet::setState(DataSetState state)
 {
     if (m_state == state)
@@ -427,11 +434,12 @@ void TDataSet::Post()
     m_backup.clear();
     setState(DataSetState::Browse);
     // A posted row that no longer passes the filter leaves the view.
+    const QVector<int> before = m_visible;
     rebuildVisible();
     const int storage = storageIndexOf(posted);
     const int visible = visibleIndexOfStorage(storage);
     m_cursor = visible >= 0 ? visible : std::min(m_cursor, int(m_visible.size()) - 1);
-    emit rowsReset();
+    emitReset(m_visible == before ? ResetCause::Unchanged : ResetCause::Reloaded);
     fire(AfterPost);
 }
 
@@ -589,14 +597,20 @@ void TDataSet::refilter()
         return;
     CheckBrowseMode();
     const qint64 current = currentRow() ? currentRow()->id : 0;
+    emit rowsAboutToBeFiltered();
     rebuildVisible();
     const int visible = current ? visibleIndexOfStorage(storageIndexOf(current)) : -1;
     m_cursor = visible >= 0 ? visible : (m_visible.isEmpty() ? -1 : 0);
     m_bof = m_cursor <= 0;
     m_eof = m_visible.isEmpty();
-    emit rowsReset();
+    emitReset(ResetCause::Filtered);
     emit scrolled();
     fire(AfterScroll);
+}
+
+int TDataSet::storageRowOf(int visibleRow) const
+{
+    return visibleRow >= 0 && visibleRow < m_visible.size() ? m_visible.at(visibleRow) : -1;
 }
 
 QVariant TDataSet::visibleValue(int visibleRow, int field) const

@@ -119,9 +119,19 @@ public:
     // In-memory filter over the rows (never re-queries).
     using Filter = std::function<bool(const TRowView &)>;
     void setFilter(Filter filter);
+    const Filter &filter() const { return m_filter; }
     void setFiltered(bool filtered);
     bool Filtered() const { return m_filtered; }
     void refilter();
+
+    // What the rowsReset being emitted stands for: rows reloaded, added or
+    // removed (Reloaded); the same rows shown again after a filter change
+    // (Filtered, announced by rowsAboutToBeFiltered); or the visible rows
+    // unchanged, their values posted or their changes applied (Unchanged).
+    enum class ResetCause { Reloaded, Filtered, Unchanged };
+    ResetCause resetCause() const { return m_resetCause; }
+    // The stored row of a visible row (0-based), -1 when there is none.
+    int storageRowOf(int visibleRow) const;
 
     // Every row, whatever the filter (0-based, stored order).
     int allRowCount() const { return int(m_rows.size()); }
@@ -144,8 +154,11 @@ public:
 
 signals:
     void stateChanged();
-    // Rows were added, removed, filtered or reloaded.
+    // Rows were added, removed, filtered or reloaded (see resetCause).
     void rowsReset();
+    // The filter is about to change which rows are visible; rowsReset with
+    // the cause Filtered follows.
+    void rowsAboutToBeFiltered();
     // Values of one row changed.
     void rowChanged(int visibleRow);
     void scrolled();
@@ -174,6 +187,8 @@ protected:
     // The row's change is undone.
     void revertChange(qint64 id);
     void replaceRowValues(qint64 id, const QVector<QVariant> &values);
+    // Emits rowsReset for the cause.
+    void emitReset(ResetCause cause);
 
 private:
     void fire(const Event &event);
@@ -202,6 +217,7 @@ private:
     Filter m_filter;
     bool m_filtered = false;
     qint64 m_nextId = 1;
+    ResetCause m_resetCause = ResetCause::Reloaded;
 
     // The record being edited or inserted lives in its row; editing keeps the
     // values it had so that Cancel can put them back.

@@ -11,6 +11,10 @@ class TDataSet;
 // is field c; FieldNameRole gives its name, DisplayRole the text with the
 // field's display format, EditRole the value. Editing a cell puts the dataset
 // in edit mode on that row and sets the field; moving to another row posts.
+//
+// Only a reload resets the model. A filter change is a layout change (rows
+// kept in view keep their indexes, so a view keeps its current row and
+// selection), and posting a row that stays where it was changes data only.
 class TDataSetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -26,8 +30,16 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
 private:
+    void filterAboutToChange();
+    void filterChanged();
+    void rowsReset();
+
     QPointer<TDataSet> m_dataSet;
     int m_columns = 0;
+    // Across a filter change: the persistent indexes and their stored rows.
+    bool m_filtering = false;
+    QModelIndexList m_kept;
+    QVector<int> m_keptStorage;
 };
 
 } // namespace vorix

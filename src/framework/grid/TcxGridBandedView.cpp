@@ -215,9 +215,11 @@ TcxGridBandedView::TcxGridBandedView(QWidget *parent)
             invalidateSummaries();
             ensureCurrentRow();
         });
+    // A source filtered in place keeps the current row when it is still
+    // shown; otherwise the first row takes the focus.
     connect(m_proxy, &QAbstractItemModel::layoutChanged, this, [this] {
         invalidateSummaries();
-        noteCurrentRow();
+        ensureCurrentRow();
     });
     connect(m_proxy, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
