@@ -1020,6 +1020,7 @@ BEGIN
   PERFORM vorix_demo.gerar_credito_cliente(escala);
   PERFORM vorix_demo.gerar_compras_cliente(escala);
   PERFORM vorix_demo.gerar_telefones_cancelamentos(escala);
+  PERFORM vorix_demo.gerar_cabecalho_pedido(escala);
 END $$;
 
 COMMENT ON FUNCTION vorix_demo.gerar(integer) IS

@@ -2,6 +2,7 @@
 // list with the order's totals, and the customer's occurrences and returns.
 #include "telemarketing/attendance/TF_TelemarketingAtendimento.h"
 
+#include "framework/core/UiGuard.h"
 #include "framework/grid/TcxGridBandedView.h"
 #include "framework/widgets/TNumEdit.h"
 #include "telemarketing/attendance/AttendanceFieldLabel.h"
@@ -21,22 +22,6 @@
 namespace vorix {
 
 namespace {
-// The product filters: component name, caption, checked at design.
-struct Filtro {
-    const char *name;
-    const char *caption;
-    bool checked;
-};
-const Filtro kFiltros[] = {
-    {"ckbTodos", "TODOS", false},
-    {"ckbPedidoAtual", "Pedido Atual", true},
-    {"ckbUltimaCompra", "Ultima Compra", true},
-    {"ckbJaComprados", "Já Comprados", false},
-    {"ckbNuncaComprados", "Nunca Comprados", false},
-    {"ckbPromocoes", "Promoções", false},
-    {"ckbCortes", "Cortes", true},
-};
-
 AttendanceFieldLabel *total(QHBoxLayout *strip, const char *objectName, const QString &caption, QWidget *parent)
 {
     strip->addWidget(new QLabel(caption, parent));
@@ -70,6 +55,7 @@ QWidget *TF_TelemarketingAtendimento::buildAtendimentoPage()
     pretendida->setShowSeparator(false);
     pretendida->setAlignment(Qt::AlignRight);
     pretendida->setMaximumWidth(100);
+    ligaQtdePretendida(pretendida, pretendidaLabel);
     totais->addWidget(pretendidaLabel);
     totais->addWidget(pretendida);
     totais->addStretch();
@@ -77,29 +63,8 @@ QWidget *TF_TelemarketingAtendimento::buildAtendimentoPage()
     total(totais, "lblPesoAtendimento", QStringLiteral("Peso"), precos);
     total(totais, "lblVolumesAtendimento", QStringLiteral("Volumes"), precos);
     precosLayout->addLayout(totais);
-
-    auto *pesquisa = new QHBoxLayout;
-    auto *opcao = new QComboBox(precos);
-    opcao->setObjectName(QStringLiteral("cbOpcaoPesquisa"));
-    auto *texto = new QLineEdit(precos);
-    texto->setObjectName(QStringLiteral("edtPesquisaProduto"));
-    pesquisa->addWidget(new QLabel(QStringLiteral("Pesquisar por"), precos));
-    pesquisa->addWidget(opcao);
-    pesquisa->addWidget(texto, 1);
-    precosLayout->addLayout(pesquisa);
-
-    // The panel behind the price grid tells why the grid is hidden.
-    auto *fundo = new QLabel(precos);
-    fundo->setObjectName(QStringLiteral("pnlConsultaPrecos"));
-    fundo->setAlignment(Qt::AlignCenter);
-    auto *grade = makeGrid(QStringLiteral("cxGridConsultaPrecos"), m_dm->DTS_ConsultaPrecos, true, precos);
-    precosLayout->addWidget(fundo);
-    precosLayout->addWidget(grade, 1);
-    fundo->hide();
-
-    auto *legenda = new QLabel(precos);
-    legenda->setObjectName(QStringLiteral("pnlLegendaPrecos"));
-    precosLayout->addWidget(legenda);
+    // The price grid with its legend, search option and search box.
+    precosLayout->addWidget(buildPainelPrecos(precos), 1);
 
     auto *historico = new QWidget(splitter);
     auto *historicoLayout = new QHBoxLayout(historico);
@@ -135,11 +100,14 @@ QWidget *TF_TelemarketingAtendimento::buildProdutosColumn()
     incluir->setToolButtonStyle(Qt::ToolButtonTextOnly);
     incluir->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     layout->addWidget(incluir);
-    for (const Filtro &filtro : kFiltros) {
-        auto *box = new QCheckBox(QString::fromUtf8(filtro.caption), column);
-        box->setObjectName(QString::fromLatin1(filtro.name));
-        box->setChecked(filtro.checked);
+    connect(incluir, &QToolButton::clicked, this, [this] { guarded([this] { incluirProdutoClick(); }); });
+    const FiltrosMarcados marcados = FiltrosMarcados::padrao();
+    for (const CheckBoxFiltro &filtro : checkBoxesFiltro()) {
+        auto *box = new QCheckBox(filtro.legenda, column);
+        box->setObjectName(filtro.componente);
+        box->setChecked(marcados.marcado(filtro.filtro));
         listaDeComponentesFiltro.append({box->objectName(), box});
+        ligaFiltroProdutos(filtro.filtro, box);
         layout->addWidget(box);
     }
     layout->addStretch();

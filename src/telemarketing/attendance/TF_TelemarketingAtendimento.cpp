@@ -48,11 +48,6 @@ TF_TelemarketingAtendimento::TF_TelemarketingAtendimento(QWidget *parent)
     TimerRelogio.setObjectName(QStringLiteral("TimerRelogio"));
     TimerRelogio.setInterval(1000);
     connect(&TimerRelogio, &QTimer::timeout, this, [this] { guarded([this] { tickRelogio(); }); });
-    TimerFiltro.setParent(this);
-    TimerFiltro.setObjectName(QStringLiteral("TimerFiltro"));
-    TimerFiltro.setInterval(500);
-    TimerFiltro.setSingleShot(true);
-    connect(&TimerFiltro, &QTimer::timeout, this, [this] { guarded([this] { aplicaFiltroProdutos(); }); });
 
     buildToolbar();
     auto *layout = new QVBoxLayout(clientArea());
@@ -75,7 +70,6 @@ TF_TelemarketingAtendimento::TF_TelemarketingAtendimento(QWidget *parent)
 TF_TelemarketingAtendimento::~TF_TelemarketingAtendimento()
 {
     TimerRelogio.stop();
-    TimerFiltro.stop();
     // The check boxes go with their page; the data module empties the staged
     // items as it goes and hands no error on.
     listaDeComponentesFiltro.clear();

@@ -2,6 +2,9 @@
 
 #include "framework/forms/TCF_Single_Form7.h"
 #include "telemarketing/attendance/AttendanceRules.h"
+#include "telemarketing/attendance/OrderHeaderRules.h"
+#include "telemarketing/attendance/PriceListParameters.h"
+#include "telemarketing/attendance/ProductFilter.h"
 #include "telemarketing/data/DataModuleScreens.h"
 
 #include <QMap>
@@ -12,10 +15,13 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QStackedWidget;
 class QTabWidget;
 class QToolButton;
 
@@ -27,12 +33,14 @@ class CustomerCharts;
 class TcxGridBandedView;
 class TDataSetModel;
 class TDataSource;
+class TClientDataSet;
 class TDBCheckBox;
 class TDBEdit;
 class TDBLookupComboBox;
 class TDBMemo;
 class TDMTelemarketing;
 class TF_Telemarketing;
+class TNumEdit;
 class UltimasComprasPanel;
 
 // The attendance: the screen on which an agent serves one customer during one
@@ -60,8 +68,8 @@ public:
     TDMTelemarketing &dataModule() const { return *m_dm; }
 
     // The data module's events while this screen's module is the one in use.
-    void CDS_PedidoAfterInsert(TDataSet &) override {}             // a new order's defaults
-    void CDS_PedidoBeforePost(TDataSet &) override {}              // the header's checks before it is written
+    void CDS_PedidoAfterInsert(TDataSet &) override;               // a new order's defaults
+    void CDS_PedidoBeforePost(TDataSet &) override;                // the header's checks before it is written
     void Q_TempItemPedidoBeforeOpen(TDataSet &) override {}        // the staged items' price table and weight
     void Q_TempItemPedidoAfterScroll(TDataSet &) override {}       // follows the current staged item
     void CDS_TempItemPedidoAfterOpen(TDataSet &) override {}       // the staged items' totals
@@ -71,7 +79,6 @@ public:
     void CDS_ItemPedidoEdicaoBeforePost(TDataSet &) override {}    // price and discount rules of an order's item
     void CDS_ItemPedidoEdicaoBeforeDelete(TDataSet &) override {}  // may refuse removing an order's item
     void CDS_ItemDistribuicaoRedeBeforePost(TDataSet &) override {} // checks a store's share of an item
-    void CDS_ConsultaPrecosAfterOpen(TDataSet &) override {}       // the price grid's bands for the table
 
 protected:
     void FormShow() override;
@@ -149,17 +156,15 @@ private:
     void contatosClick();
 
     // Routines of the order's header, price list, items and finalisation.
-    void iniciaCabecalhoPedido() {}          // proposes the header's choices and opens the order
-    void carregaItensEdicao() {}             // copies the reopened order's items into the price list
-    void aplicaFiltroProdutos() {}           // applies the filter check boxes to the price list
-    void focaPrimeiroCampoVazio() {}         // focuses the first header combo box without text
+    void iniciaCabecalhoPedido();            // proposes the header's choices and opens the order
+    void focaPrimeiroCampoVazio();           // focuses the first header combo box without text
     void ajustaColunasItens(double /*numeroTabela*/, double /*empresa*/, double /*representante*/,
                             double /*cliente*/) {} // item-count and minimum-price columns for the price table
     void ItemPreenchePrecoMinimo() {}        // fills the item grid's minimum prices
     void limpaTempItem() {}                  // empties the staged items of the attendance
     void descartaPedido() {}                 // deletes the order without items and its staged items
     bool encerraPedidoComItens() { return true; } // delivery checks and finalizarPedido of an order with items
-    void ajustaModosQuantidadePedido() {}   // per-item and mix modes from the reopened order itself
+    void ajustaModosQuantidadePedido();     // per-item and mix modes from the reopened order itself
     void ajustaQuantidadeNegociada() {}      // the mix group "Quantidade Negociada Por Pedido" and its remainder
     void montaGradeDistribuicao() {}         // builds the network distribution grid
     void verificaEstoqueDistribuicao() {}    // checks the items' stock under automatic cut before distributing
@@ -187,7 +192,6 @@ private:
     QList<QPair<QString, QCheckBox *>> listaDeComponentesFiltro;
 
     QTimer TimerRelogio;
-    QTimer TimerFiltro;
 
     // Toolbar.
     QMap<ToolbarItem, QWidget *> m_toolbar;
@@ -243,6 +247,177 @@ private:
     QGroupBox *m_obsExpedicao = nullptr;
     QGroupBox *m_obsCorpoNota = nullptr;
     QGroupBox *m_obsFaturamento = nullptr;
+
+    // Order header (AttendanceHeader.cpp) -----------------------------------------------
+    // Mix mode: the whole order negotiates one planned quantity and unit
+    // prices follow quantity bands (set with the header's quantity modes).
+    bool vExibirQtdeNegociadaMixProduto = false;
+    // Per-item mode: each item negotiates its own quantity.
+    bool vQtdeNegociadaPorItem = false;
+    // The commercial agreement the price list was loaded with (0 without one):
+    // its percentage, whether it is added to the prices (1) and whether to
+    // the campaign prices.
+    double vCondicaoDescontoValor = 0;
+    double vCondicaoDescontoAcrescer = 0;
+    double vCondicaoDescontoAcrescerFifo = 0;
+
+private:
+    // A header combo box over its list: the list's current row follows the
+    // key, and the key stays when the list is read again.
+    struct HeaderCombo {
+        TDBLookupComboBox *combo = nullptr;
+        TClientDataSet *lista = nullptr;
+        QString campoChave;
+        QVariant guardada; // the key last set or chosen
+    };
+
+    // Finds the header's controls and wires their events (once, before the first use).
+    void ligaCabecalho();
+    void iniciaCabecalho();
+    // Opens the order and the header's lists.
+    void abreQuerys();
+    // Reloads the charge species and chooses the species of the order.
+    void carregaEspecieCobranca();
+    // The species carregaEspecieCobranca chooses, with the species list reloaded.
+    double especieProposta();
+    // The species the agreement of the price list is read for.
+    double especieDoAcordo();
+    // Reloads the freight modalities and sets the freight controls.
+    void carregaModalidadeFrete();
+    // Reloads the campaigns and shows or hides the campaign panel.
+    void carregaCampanhas();
+    // The agreement, category and parameters of the price list, then its load.
+    void carregaConsultaPrecos();
+    // Agent, category, price table and condition are free while no item is staged.
+    void habilitaCabecalho();
+    // True, after telling the agent, when items may not be added for the customer.
+    bool clienteBloqueado(double codigoCliente);
+    void ajustaModosQuantidade(const QVariant &variacaoUnidadeVendida, const QVariant &tipoQtdeNegociada);
+    // The price grid hidden behind the text of what is missing.
+    void escondeGradeSemEscolha();
+
+    // The header's events.
+    void DBLookupComboBoxAgenteCloseUp();
+    void DBLookupComboBoxCategoriaCloseUp();
+    void DBLookupComboBoxCategoriaExit();
+    void DBLookupComboBoxTabelaPrecoDropDown();
+    void DBLookupComboBoxTabelaPrecoCloseUp();
+    void DBLookupComboBoxTabelaPrecoExit();
+    void DBLookupComboBoxTabelaPrecoDragDrop();
+    void DBLookupComboBoxCondicaoPagamentoDropDown();
+    void DBLookupComboBoxCondicaoPagamentoCloseUp();
+    void DBLookupComboBoxCampanhaDropDown();
+    void DBLookupComboBoxCampanhaCloseUp();
+    void DBLookupComboBoxEspecieCobrancaCloseUp();
+    void DBLookupComboBoxModalidadeFreteCloseUp();
+    void ckbCobrarFreteClick();
+    void ckbOutroClick();
+    void ckbEnderecoPrincipalClick();
+
+    // Keys of the header combo boxes and their lists.
+    static QVariant chave(const HeaderCombo &combo);
+    void defineChave(HeaderCombo &combo, const QVariant &valor);
+    void sincronizaLista(HeaderCombo &combo);
+    // After the list was read again: the key it had, when the list still holds it.
+    void reaplicaChave(HeaderCombo &combo);
+    // A column of a list's current row; null while it is closed or empty.
+    static QVariant atual(const TDataSet &lista, const QString &campo);
+    // The reopened order's row of the latest purchases; null without one.
+    QVariant ultimaCompra(const QString &campo) const;
+    double tabelaAtual() const;
+    double condicaoAtual() const;
+    double campanhaAtual() const;
+    double agenteDaLista() const;
+    double clienteDoPedido() const;
+    bool pedidoEmEdicao() const;
+    // Writes a column of the order while it is being inserted or edited.
+    void gravaPedido(const QString &campo, const QVariant &valor);
+    OrderHeaderRules::PostParameters parametrosVenda();
+
+    // The choices last accepted.
+    double ultimaTabelaSelecionada = 0;
+    double ultimaCategoriaSelecionada = 0;
+    double ultimaCondicaoPagamentoSelecionada = 0;
+    double ultimaCampanhaSelecionada = 0;
+    // The header has been initialised.
+    bool TelemarketingPedidoAtendimento = false;
+    // The working values of the state registration lookup made before the header is written.
+    OrderHeaderRules::StateRegistrationValues vConsultaSintegra;
+    // DATA_ENTREGA as the database holds it, to see whether the agent changed it.
+    QVariant m_dataEntregaGravada;
+    // The parameters the price list was last loaded with.
+    ParametrosConsultaPrecos m_precosCarregados;
+
+    bool m_cabecalhoLigado = false;
+    bool m_cabecalhoOcupado = false; // a header event is running: others wait for none
+    HeaderCombo m_agente;
+    HeaderCombo m_categoria;
+    HeaderCombo m_tabela;
+    HeaderCombo m_condicao;
+    HeaderCombo m_campanha;
+    QWidget *m_pnlCampanha = nullptr;
+    TDBLookupComboBox *m_especie = nullptr;
+    TDBLookupComboBox *m_modalidadeFrete = nullptr;
+    TDBCheckBox *m_ckbCobrarFrete = nullptr;
+    TDBEdit *m_valorFrete = nullptr;
+    QWidget *m_lblValorFrete = nullptr;
+
+    // Price list (AttendancePriceList.cpp) ---------------------------------------------
+public:
+    // Loads the price list with the header's choices: keeps and clears its
+    // filter, closes it, shows "Aguarde carregando dados..." in place of the
+    // grid, opens it with the parameters, fills key list 12 with its products,
+    // restores the filter and shows the grid again. Errors of the statement
+    // propagate and leave the waiting text.
+    void carregaListaPrecos(const ParametrosConsultaPrecos &p);
+    // Shows the price grid, or in its place the panel behind it with the text.
+    void mostraGradePrecos(bool mostra, const QString &textoPainel = QString());
+    // Applies the filter check boxes to the price list.
+    void aplicaFiltroProdutos();
+    // Shows "Quantidade Pretendida" in mix mode; otherwise hides it, removes
+    // the band highlight and clears the order's FECHADO and QUANTIDADE_PREVISTA.
+    void ajustaQtdePretendida();
+    // Copies the items' values into the price list (after a campaign change);
+    // products whose campaign differs from the item's leave the list.
+    void sincronizaConsultaComItens();
+    // "Edit" state: copies the reopened order's items into the price list.
+    void carregaItensEdicao();
+    // The price grid's bands for the table just loaded.
+    void CDS_ConsultaPrecosAfterOpen(TDataSet &dataSet) override;
+    // The product filters and the search of the price list.
+    ProductFilter &filtroProdutos();
+
+private:
+    // Building and wiring of the price list's part of "Atendimento".
+    QWidget *buildPainelPrecos(QWidget *parent);
+    void ligaQtdePretendida(TNumEdit *edit, QLabel *label);
+    void ligaFiltroProdutos(FiltroProduto filtro, QCheckBox *box);
+    // The check boxes follow the filter's state, without their click logic.
+    void mostraFiltrosMarcados();
+    FiltrosMarcados filtrosDasCaixas() const;
+    // The products the customer has had invoiced (Q_ItensComprados).
+    QList<double> produtosComprados();
+    // The search of the grid: the criterion of the option and text, or none.
+    void filtraGrade();
+    std::optional<CellStyle> estiloCelulaPreco(int row, const QString &field) const;
+    // Leaving "Quantidade Pretendida".
+    void qtdePretendidaExit();
+    void destacaFaixa(int faixa);
+    // The item-entry routines the grid's keys and clicks start.
+    void adicionaProduto() {}      // adds the price list's current product to the order
+    void incluirProdutoClick() {}  // "  &Incluir Produto": adds a product chosen by code
+
+    ProductFilter *m_filtroProdutos = nullptr;
+    QList<QCheckBox *> m_caixasFiltro; // by FiltroProduto
+    TcxGridBandedView *m_gradePrecos = nullptr;
+    QStackedWidget *m_pilhaPrecos = nullptr;
+    QLabel *m_pnlConsultaPrecos = nullptr;
+    QComboBox *m_opcaoPesquisa = nullptr;
+    QLineEdit *m_pesquisaProduto = nullptr;
+    TNumEdit *m_qtdePretendida = nullptr;
+    QLabel *m_lblQtdePretendida = nullptr;
+    QStringList m_camposPedido; // the fields of the band "Pedido"
+    int m_faixaDestacada = 0;
 };
 
 } // namespace vorix

@@ -479,6 +479,9 @@ TEST_F(AttendanceScreen, OpensMaximisedAndRefusesToBeResized)
 
 TEST_F(AttendanceScreen, ClosingAfterFinalizarAsksNothingAndKeepsNoFilters)
 {
+    // The reopened order has lost its items: Finalizar only asks to end the call.
+    erpTestDatabase().exec(QStringLiteral("DELETE FROM vorix_ven.item_pedido WHERE sequencial_pedido = %1")
+                               .arg(number(s_rede.pedido)));
     attend(s_rede);
     TF_TelemarketingAtendimento &screen = open(QStringLiteral("Edit"), s_rede.pedido);
     child<QToolButton>("btnFinalizar")->click();
