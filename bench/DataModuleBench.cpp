@@ -1,10 +1,17 @@
 // The data module's heaviest datasets for the demo customer of agent "mcosta"
 // with the most orders: opening each one through its chain (query, provider,
 // client dataset with masks) against running its statement alone on the same
-// connection, every value read. Run by scripts/bench, which starts a cluster
-// and names it in TM_BENCH_ERPDB.
+// connection, every value read. Then the attendance's price list: its load
+// with the key list of its products, and one keystroke in its search box over
+// the whole list. Run by scripts/bench, which starts a cluster and names it in
+// TM_BENCH_ERPDB.
 #include "BenchCluster.h"
+#include "framework/data/TDataSetModel.h"
+#include "framework/grid/TcxGridBandedView.h"
 #include "session/SqlStatement.h"
+#include "telemarketing/attendance/PriceListGrid.h"
+#include "telemarketing/attendance/PriceListLoad.h"
+#include "telemarketing/attendance/ProductFilter.h"
 #include "telemarketing/data/DataSetDump.h"
 #include "telemarketing/data/TDMTelemarketing.h"
 
@@ -109,6 +116,97 @@ void BM_OpenDataSet(benchmark::State &state, const char *name)
     state.counters["raw_ms"] = raw / state.iterations();
     state.counters["ratio_to_raw"] = opened / raw;
 }
+// The price list as the attendance loads it for the sample customer: the
+// statement through the dataset chain, then key list 12 filled with its
+// products; against the statement alone.
+void BM_PriceListLoad(benchmark::State &state)
+{
+    Session &s = session();
+    if (!s.error.isEmpty()) {
+        state.SkipWithError(qPrintable(s.error));
+        return;
+    }
+    TClientDataSet &precos = s.module->CDS_ConsultaPrecos;
+    bindSampleParameters(precos, s.sample);
+    const TParams &bound = precos.Params();
+    auto param = [&](const char *name) { return bound.value(QString::fromLatin1(name)).toDouble(); };
+    ParametrosConsultaPrecos p;
+    p.codigo_representante = param("codigo_representante");
+    p.codigo_cliente = param("codigo_cliente");
+    p.codigo_empresa = param("codigo_empresa");
+    p.sequencial_condicao_pagamento = param("sequencial_condicao_pagamento");
+    p.sequencial_tabela_preco = param("sequencial_tabela_preco");
+    double loaded = 0;
+    double raw = 0;
+    int rawRows = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            PriceListLoad::abreListaPrecos(precos, p);
+        } catch (const std::exception &error) {
+            state.SkipWithError(error.what());
+            return;
+        }
+        const double ms = timer.nsecsElapsed() / 1e6;
+        loaded += ms;
+        state.SetIterationTime(ms / 1000);
+        raw += rawMs(precos, rawRows);
+    }
+    SqlStatement keys(QStringLiteral("SELECT count(*) FROM vorix.clausula_in WHERE chave = :CHAVE"));
+    keys.bind(QStringLiteral("CHAVE"), PriceListLoad::kListaProdutos).exec();
+    keys.next();
+    if (rawRows != precos.RecordCount() || keys.value(0).toInt() != rawRows)
+        state.SkipWithError("the list, the statement and key list 12 hold different products");
+    state.counters["rows"] = precos.RecordCount();
+    state.counters["raw_ms"] = raw / state.iterations();
+    state.counters["ratio_to_raw"] = loaded / raw;
+}
+
+// One keystroke in the price list's search box ("Descrição" contains) over the
+// loaded list shown in its banded grid: the criterion and the grid's refilter.
+// Each iteration types one more letter of a word, then starts the word again.
+void BM_PriceListKeystroke(benchmark::State &state)
+{
+    Session &s = session();
+    if (!s.error.isEmpty()) {
+        state.SkipWithError(qPrintable(s.error));
+        return;
+    }
+    TClientDataSet &precos = s.module->CDS_ConsultaPrecos;
+    if (!precos.Active()) {
+        bindSampleParameters(precos, s.sample);
+        precos.Open();
+    }
+    TcxGridBandedView grid;
+    grid.resize(1400, 600);
+    grid.setSourceModel(new TDataSetModel(&precos, &grid));
+    grid.setBands(PriceListGrid::bandas());
+    grid.setColumns(PriceListGrid::colunas());
+    ProductFilter filter;
+    filter.setOpcaoPesquisa(PriceListRules::OpcaoPesquisa::Descricao);
+    QObject::connect(&filter, &ProductFilter::pesquisaAlterada, &grid, [&] {
+        if (const std::optional<FilterCriterion> criterio = filter.criterioPesquisa())
+            grid.setFilterCriteria({*criterio});
+        else
+            grid.clearFilterCriteria();
+    });
+    const QString word = QStringLiteral("ARROZ");
+    int typed = 0;
+    for (auto _ : state) {
+        typed = typed % word.size() + 1;
+        const QString text = word.left(typed);
+        QElapsedTimer timer;
+        timer.start();
+        filter.setTextoPesquisa(text);
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+    }
+    state.counters["rows"] = precos.RecordCount();
+    state.counters["shown"] = grid.model()->rowCount();
+}
+
+BENCHMARK(BM_PriceListLoad)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PriceListKeystroke)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenDataSet, price_grid, "CDS_ConsultaPrecos")->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenDataSet, latest_purchases, "CDS_UltimasCompras")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenDataSet, receivables, "CDS_TitulosReceber")->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -62,6 +62,19 @@ CREATE OR REPLACE VIEW vorix.clausula_in AS
     FROM vorix.clausula_in_dados
    WHERE sessao = vorix.sessao() AND inicio_sessao = vorix.inicio_sessao();
 
+-- Puts many numbers under one key of the session's key list at once (a price
+-- list's thousands of products). An insert through the view works out the
+-- session's identity for every row; this works it out once.
+CREATE OR REPLACE FUNCTION vorix.insere_clausula_in(p_chave numeric, p_numeros numeric[]) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_sessao integer := vorix.sessao();
+  v_inicio timestamptz := vorix.inicio_sessao();
+BEGIN
+  INSERT INTO vorix.clausula_in_dados (sessao, inicio_sessao, chave, numero)
+  SELECT v_sessao, v_inicio, p_chave, n FROM unnest(p_numeros) AS n;
+END $$;
+
 -- Clears the session's own rows in every session-private table and those left
 -- by sessions that no longer exist (a live pid with another start is one of
 -- them). Tables added later register here.

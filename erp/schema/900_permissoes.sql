@@ -76,6 +76,9 @@ REVOKE ALL ON FUNCTION vorix.configurar_banco(text), vorix.definir_senha_papel(n
 -- with PUBLIC and admits members of the role only.
 REVOKE ALL ON FUNCTION vorix.limpar_dados_sessao() FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION vorix.limpar_dados_sessao() TO vorix_user;
+-- Writes the caller's own key list only, like an insert through the view.
+REVOKE ALL ON FUNCTION vorix.insere_clausula_in(numeric, numeric[]) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION vorix.insere_clausula_in(numeric, numeric[]) TO vorix_user;
 -- The role check's inner steps serve only its own routines (who is a member,
 -- who is kept out).
 REVOKE ALL ON FUNCTION vorix.exigir_membro_papel(name), vorix.papel_bloqueado(varchar) FROM PUBLIC, vorix_user;

@@ -262,3 +262,21 @@ INSTANTIATE_TEST_SUITE_P(Tables, SessionPrivateRows,
                                            PrivateRowsCase{"staged items", "vorix_crm.temp_item_pedido",
                                                            "vorix_crm.temp_item_pedido_dados", "sequencial_produto"}),
                          CASE_NAMES_BY(name));
+
+// A key list filled at once belongs to the session that filled it, as if each
+// number had gone in through the view.
+TEST(SessionKeyList, FilledAtOnceIsTheCallersOwn)
+{
+    AgentConnection agent;
+    AgentConnection other(QStringLiteral("rlima"));
+    const QString fill = QStringLiteral("SELECT vorix.insere_clausula_in(12, '{5,7,123}')");
+    const QString list = QStringLiteral("SELECT string_agg(numero::text, ',' ORDER BY numero) FROM vorix.clausula_in"
+                                        " WHERE chave = 12");
+    ASSERT_FALSE(agent.query(fill).startsWith(QStringLiteral("ERROR")));
+    ASSERT_FALSE(other.query(QStringLiteral("SELECT vorix.insere_clausula_in(12, '{9}')")).startsWith(QStringLiteral("ERROR")));
+    EXPECT_EQ(agent.query(list), QStringLiteral("5,7,123"));
+    EXPECT_EQ(other.query(list), QStringLiteral("9"));
+    ASSERT_EQ(agent.query(QStringLiteral("DELETE FROM vorix.clausula_in WHERE chave = 12")), QString());
+    EXPECT_EQ(agent.query(list), QString());
+    EXPECT_EQ(other.query(list), QStringLiteral("9"));
+}

@@ -5,8 +5,7 @@ namespace vorix::PriceListStatements {
 QString insereListaProdutos()
 {
     return QStringLiteral(R"(
-INSERT INTO vorix.clausula_in (chave, numero)
-SELECT CAST(:CHAVE AS numeric), unnest(CAST(:IDS AS numeric[])))");
+SELECT vorix.insere_clausula_in(CAST(:CHAVE AS numeric), CAST(:IDS AS numeric[])))");
 }
 
 } // namespace vorix::PriceListStatements
