@@ -77,7 +77,9 @@ TDBCheckBox::TDBCheckBox(QWidget *parent)
     , m_link(new DataLink(this, [this] {
         TField *field = m_link->field();
         const QSignalBlocker blocker(this);
-        setChecked(field && !field->IsNull() && field->Value().toString() == m_checked.toString());
+        // As text the module writes it: a one-digit column comes as a small
+        // integer, whose QVariant text would be a character.
+        setChecked(field && !field->IsNull() && valueAsText(field->Value()) == valueAsText(m_checked));
     }))
 {
     connect(this, &QCheckBox::clicked, this, [this](bool checked) {

@@ -94,6 +94,28 @@ TEST(DataControls, CheckBoxWritesItsValues)
     EXPECT_FALSE(check.isChecked());
 }
 
+// A one-digit column (numeric(1)) reads as a small integer: the box shows its 1
+// checked, and a click unchecks it.
+TEST(DataControls, CheckBoxOverAOneDigitColumn)
+{
+    TClientDataSet flags;
+    flags.defineField(QStringLiteral("COBRAR"), QMetaType(QMetaType::SChar));
+    flags.Open();
+    flags.Append();
+    flags.FieldByName(QStringLiteral("COBRAR")).setValue(QVariant::fromValue<qint8>(1));
+    flags.Post();
+    TDataSource source;
+    source.setDataSet(&flags);
+    TDBCheckBox check;
+    check.setValues(1.0, 0.0);
+    check.setDataSource(&source);
+    check.setDataField(QStringLiteral("COBRAR"));
+    EXPECT_TRUE(check.isChecked());
+    check.click();
+    EXPECT_FALSE(check.isChecked());
+    EXPECT_EQ(flags.FieldByName(QStringLiteral("COBRAR")).AsFloat(), 0);
+}
+
 TEST(DataControls, LookupComboShowsTheListAndWritesTheKey)
 {
     Customers customers;
