@@ -1021,6 +1021,8 @@ BEGIN
   PERFORM vorix_demo.gerar_compras_cliente(escala);
   PERFORM vorix_demo.gerar_telefones_cancelamentos(escala);
   PERFORM vorix_demo.gerar_cabecalho_pedido(escala);
+  PERFORM vorix_demo.gerar_almoxarifados(escala);
+  PERFORM vorix_demo.gerar_itens_venda(escala);
 END $$;
 
 COMMENT ON FUNCTION vorix_demo.gerar(integer) IS

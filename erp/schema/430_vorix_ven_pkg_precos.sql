@@ -145,18 +145,114 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
            0)
 $$;
 
+-- A price table may follow a base table (SEQUENCIAL_TABELA_PRECO_BASE): its
+-- prices are set from the base table's, and the sales rules compare a price
+-- sold below the base table's price with the derived table's minimum. Null: the
+-- table stands on its own. A table is never its own base, and a table that
+-- others follow cannot be deleted.
+ALTER TABLE vorix_ven.tabela_preco
+  ADD COLUMN IF NOT EXISTS sequencial_tabela_preco_base numeric(10) REFERENCES vorix_ven.tabela_preco;
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'tabela_preco_base_outra_ck') THEN
+    ALTER TABLE vorix_ven.tabela_preco ADD CONSTRAINT tabela_preco_base_outra_ck
+      CHECK (sequencial_tabela_preco_base <> sequencial_tabela_preco);
+  END IF;
+END $$;
+CREATE INDEX IF NOT EXISTS tabela_preco_base ON vorix_ven.tabela_preco (sequencial_tabela_preco_base);
+
+-- The table price of a product in a price table for one sale (PPL_TABELA_PRECO's
+-- PRECO_TABELA, rules below) with the item price it starts from. No row when the
+-- table (or its price of the product) does not exist.
+CREATE OR REPLACE FUNCTION vorix_ven.pkg_tabela_preco__preco_tabela_item(
+    p_seq_tabela_preco        numeric,
+    p_seq_produto             numeric,
+    p_seq_condicao_pagamento  numeric,
+    p_sequencial_linha        numeric,
+    p_peso                    numeric,
+    p_quantidade_prevista     numeric,
+    p_id_campanha_fifo        numeric)
+RETURNS TABLE (sequencial_item_preco numeric, preco_item numeric, preco_tabela numeric)
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  v_tab      vorix_ven.tabela_preco%ROWTYPE;
+  v_ip       vorix_ven.item_preco%ROWTYPE;
+  v_linha    numeric;
+  v_medida   numeric;
+  v_faixas   numeric[];
+  v_valores  numeric[];
+  v_bruto    numeric;
+  v_regra    vorix_ven.tabela_preco_condicao%ROWTYPE;
+  v_n        integer;
+BEGIN
+  SELECT * INTO v_tab FROM vorix_ven.tabela_preco t WHERE t.sequencial_tabela_preco = p_seq_tabela_preco;
+  IF v_tab.sequencial_tabela_preco IS NULL THEN
+    RETURN;
+  END IF;
+  SELECT * INTO v_ip FROM vorix_ven.item_preco i
+   WHERE i.sequencial_tabela_preco = p_seq_tabela_preco AND i.sequencial_produto = p_seq_produto
+     AND (i.sequencial_condicao_pagamento IS NULL
+          OR (v_tab.tipo_preco = 'CO' AND i.sequencial_condicao_pagamento = p_seq_condicao_pagamento))
+   ORDER BY i.sequencial_condicao_pagamento NULLS LAST
+   LIMIT 1;
+  IF v_ip.sequencial_item_preco IS NULL THEN
+    RETURN;
+  END IF;
+  SELECT coalesce(p_sequencial_linha, pr.sequencial_linha) INTO v_linha
+    FROM vorix_ven.produto pr WHERE pr.sequencial_produto = p_seq_produto;
+
+  v_bruto := v_ip.preco;
+  IF v_tab.variacao_unidade_vendida = 1 THEN
+    v_medida := CASE WHEN v_tab.tipo_qtde_negociada = 'P' THEN p_quantidade_prevista ELSE p_peso END;
+    v_faixas := ARRAY[v_tab.faixa1, v_tab.faixa2, v_tab.faixa3, v_tab.faixa4, v_tab.faixa5, v_tab.faixa6];
+    v_valores := ARRAY[v_ip.vlr_desconto_faixa, v_ip.vlr_desconto_faixa2, v_ip.vlr_desconto_faixa3,
+                       v_ip.vlr_desconto_faixa4, v_ip.vlr_desconto_faixa5, v_ip.vlr_desconto_faixa6];
+    IF coalesce(v_medida, 0) > 0 AND v_faixas[1] IS NOT NULL THEN
+      v_n := 1;
+      -- the band whose limit the measure does not exceed; past the last limit, the last band
+      WHILE v_n < 6 AND v_faixas[v_n + 1] IS NOT NULL AND v_medida > v_faixas[v_n] LOOP
+        v_n := v_n + 1;
+      END LOOP;
+      v_bruto := v_bruto + coalesce(v_valores[v_n], 0);
+    END IF;
+  END IF;
+  IF v_tab.tipo_preco = 'CA' AND coalesce(p_id_campanha_fifo, 0) = 0 THEN
+    SELECT * INTO v_regra FROM vorix_ven.tabela_preco_condicao r
+     WHERE r.sequencial_tabela_preco = p_seq_tabela_preco
+       AND r.sequencial_condicao_pagamento = p_seq_condicao_pagamento
+       AND (r.sequencial_linha = v_linha OR r.sequencial_linha IS NULL)
+     ORDER BY r.sequencial_linha NULLS LAST
+     LIMIT 1;
+    IF v_regra.acrescimo IS NOT NULL THEN
+      v_bruto := CASE WHEN coalesce(v_regra.tipo_regra, 'P') = 'P'
+                      THEN round(v_bruto + v_bruto * v_regra.acrescimo / 100, coalesce(v_regra.precisao, 2)::integer)
+                      ELSE round(v_bruto + v_regra.acrescimo, 4) END;
+    END IF;
+  END IF;
+  sequencial_item_preco := v_ip.sequencial_item_preco;
+  preco_item := v_ip.preco;
+  preco_tabela := round(v_bruto * (100 - coalesce(v_ip.desconto_concedido, 0)) / 100, 4);
+  RETURN NEXT;
+END $$;
+
 -- PKG_TABELA_PRECO.PPL_TABELA_PRECO: the prices of a product in a price table for
 -- one sale. Always one row. Rules:
 -- * Table price (PRECO_TABELA): the item price of the table (on 'CO' tables the
 --   row of the payment condition, else the row without condition); with quantity
---   bands (variacao_unidade_vendida 1) the band of the negotiated measure (weight
---   PESO when tipo_qtde_negociada is 'P', else QUANTIDADE_PREVISTA; no band when
---   it is null or 0) adds its vlr_desconto_faixaN; on 'CA' tables the payment
+--   bands (variacao_unidade_vendida 1) the band of the negotiated measure (on mix
+--   tables, tipo_qtde_negociada 'P', the order's planned quantity
+--   QUANTIDADE_PREVISTA; per item, 'I', the item's weight PESO; no band when it
+--   is null or 0) adds its vlr_desconto_faixaN; on 'CA' tables the payment
 --   condition's surcharge (rule of the product's line, else the rule without line;
 --   'P' percentage rounded to the rule's precision, 'V' amount; ignored under a
 --   FIFO campaign) applies; then desconto_concedido; 4 decimals.
--- * PRECO_BASE: the item price before bands, surcharge and discount;
---   TABELA_PRECO_BASE / NUMERO_TABELA_BASE / SEQUENCIAL_PRODUTO_BASE: where it came from.
+-- * Base table (the table's SEQUENCIAL_TABELA_PRECO_BASE): TABELA_PRECO_BASE its
+--   key and NUMERO_TABELA_BASE its number, both 0 when the table follows none;
+--   PRECO_BASE the base table's table price of the product for the same sale (as
+--   PRECO_TABELA, by the base table's own rows and rules) and
+--   SEQUENCIAL_PRODUTO_BASE the product found there. Without a base table, or
+--   without the product in it: PRECO_BASE 0 and SEQUENCIAL_PRODUTO_BASE null
+--   (the sales rules refuse a product that its table's base does not price).
 -- * PRECO_PROMOCAO: the agent's promotional price of the product in the table on
 --   the date (null without promotion).
 -- * PRECO_ACORDO: the customer's agreement price in force on the date (a rule for
@@ -201,72 +297,44 @@ LANGUAGE plpgsql STABLE AS $$
 DECLARE
   v_data      date := coalesce(p_data, vorix.sysdate())::date;
   v_tab       vorix_ven.tabela_preco%ROWTYPE;
-  v_ip        vorix_ven.item_preco%ROWTYPE;
   v_linha     numeric;
-  v_medida    numeric;
-  v_faixas    numeric[];
-  v_valores   numeric[];
-  v_bruto     numeric;
-  v_regra     vorix_ven.tabela_preco_condicao%ROWTYPE;
+  v_preco     numeric;
   v_categoria numeric;
   v_limite    vorix_ven.limite_preco%ROWTYPE;
   v_situacao  varchar;
   v_saldo     numeric;
-  v_n         integer;
 BEGIN
   preco_tabela := 0; preco_liberado := 0; preco_minimo := 0; preco_minimo_tabela := 0;
-  preco_base := 0; venda_liberada := 1;
-  tabela_preco_base := p_seq_tabela_preco; sequencial_produto_base := p_seq_produto;
+  preco_base := 0; tabela_preco_base := 0; numero_tabela_base := 0; venda_liberada := 1;
 
   SELECT * INTO v_tab FROM vorix_ven.tabela_preco t WHERE t.sequencial_tabela_preco = p_seq_tabela_preco;
   SELECT coalesce(p_sequencial_linha, pr.sequencial_linha) INTO v_linha
     FROM vorix_ven.produto pr WHERE pr.sequencial_produto = p_seq_produto;
-  numero_tabela_base := v_tab.numero_tabela;
 
-  SELECT * INTO v_ip FROM vorix_ven.item_preco i
-   WHERE i.sequencial_tabela_preco = p_seq_tabela_preco AND i.sequencial_produto = p_seq_produto
-     AND (i.sequencial_condicao_pagamento IS NULL
-          OR (v_tab.tipo_preco = 'CO' AND i.sequencial_condicao_pagamento = p_seq_condicao_pagamento))
-   ORDER BY i.sequencial_condicao_pagamento NULLS LAST
-   LIMIT 1;
+  -- base table
+  IF v_tab.sequencial_tabela_preco_base IS NOT NULL THEN
+    SELECT b.sequencial_tabela_preco, b.numero_tabela INTO tabela_preco_base, numero_tabela_base
+      FROM vorix_ven.tabela_preco b
+     WHERE b.sequencial_tabela_preco = v_tab.sequencial_tabela_preco_base;
+    SELECT x.preco_tabela INTO v_preco
+      FROM vorix_ven.pkg_tabela_preco__preco_tabela_item(v_tab.sequencial_tabela_preco_base, p_seq_produto,
+             p_seq_condicao_pagamento, v_linha, p_peso, p_quantidade_prevista, p_id_campanha_fifo) x;
+    IF FOUND THEN
+      preco_base := v_preco;
+      sequencial_produto_base := p_seq_produto;
+    END IF;
+  END IF;
 
-  IF v_tab.sequencial_tabela_preco IS NULL OR v_ip.sequencial_item_preco IS NULL THEN
+  -- table price
+  SELECT x.preco_tabela INTO v_preco
+    FROM vorix_ven.pkg_tabela_preco__preco_tabela_item(p_seq_tabela_preco, p_seq_produto,
+           p_seq_condicao_pagamento, v_linha, p_peso, p_quantidade_prevista, p_id_campanha_fifo) x;
+  IF NOT FOUND THEN
     venda_liberada := 0;
     RETURN NEXT;
     RETURN;
   END IF;
-
-  -- table price
-  preco_base := v_ip.preco;
-  v_bruto := v_ip.preco;
-  IF v_tab.variacao_unidade_vendida = 1 THEN
-    v_medida := CASE WHEN v_tab.tipo_qtde_negociada = 'P' THEN p_peso ELSE p_quantidade_prevista END;
-    v_faixas := ARRAY[v_tab.faixa1, v_tab.faixa2, v_tab.faixa3, v_tab.faixa4, v_tab.faixa5, v_tab.faixa6];
-    v_valores := ARRAY[v_ip.vlr_desconto_faixa, v_ip.vlr_desconto_faixa2, v_ip.vlr_desconto_faixa3,
-                       v_ip.vlr_desconto_faixa4, v_ip.vlr_desconto_faixa5, v_ip.vlr_desconto_faixa6];
-    IF coalesce(v_medida, 0) > 0 AND v_faixas[1] IS NOT NULL THEN
-      v_n := 1;
-      -- the band whose limit the measure does not exceed; past the last limit, the last band
-      WHILE v_n < 6 AND v_faixas[v_n + 1] IS NOT NULL AND v_medida > v_faixas[v_n] LOOP
-        v_n := v_n + 1;
-      END LOOP;
-      v_bruto := v_bruto + coalesce(v_valores[v_n], 0);
-    END IF;
-  END IF;
-  IF v_tab.tipo_preco = 'CA' AND coalesce(p_id_campanha_fifo, 0) = 0 THEN
-    SELECT * INTO v_regra FROM vorix_ven.tabela_preco_condicao r
-     WHERE r.sequencial_tabela_preco = p_seq_tabela_preco
-       AND r.sequencial_condicao_pagamento = p_seq_condicao_pagamento
-       AND (r.sequencial_linha = v_linha OR r.sequencial_linha IS NULL)
-     ORDER BY r.sequencial_linha NULLS LAST
-     LIMIT 1;
-    IF v_regra.acrescimo IS NOT NULL THEN
-      v_bruto := CASE WHEN coalesce(v_regra.tipo_regra, 'P') = 'P'
-                      THEN round(v_bruto + v_bruto * v_regra.acrescimo / 100, coalesce(v_regra.precisao, 2)::integer)
-                      ELSE round(v_bruto + v_regra.acrescimo, 4) END;
-    END IF;
-  END IF;
-  preco_tabela := round(v_bruto * (100 - coalesce(v_ip.desconto_concedido, 0)) / 100, 4);
+  preco_tabela := v_preco;
 
   -- promotion, agreement, campaign
   SELECT pp.preco_promocional INTO preco_promocao

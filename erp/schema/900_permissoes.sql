@@ -100,3 +100,9 @@ GRANT EXECUTE ON FUNCTION
   vorix_ven.pkg_pedido__gera_pedido_distribuicao_rede(numeric),
   vorix_ven.pkg_pedido__desfaz_pedido_distrib_rede(numeric)
   TO vorix_user;
+-- An attendance writes the items of its order through
+-- vorix_crm.pkg_atendimento_callcenter__incluir_item_pedido, which runs with the
+-- caller's rights: the role already writes orders and items (above), so the
+-- routine is granted with its schema and needs nothing more. The warehouses
+-- (vorix_mat.almoxarifado, vorix_mat.v_almoxarifado) are read like the other
+-- registers.

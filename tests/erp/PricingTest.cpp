@@ -1,11 +1,13 @@
 // Pricing, stock and staged items of the ERP: the price function
 // (vorix_ven.pkg_tabela_preco__ppl_tabela_preco) with table price, the agent's
-// promotion, the customer's agreement price and the table's limits; CALCULA_FATOR
+// promotion, the customer's agreement price, the table's limits and its base
+// table; CALCULA_FATOR
 // for a unit and a weight product; the stock functions; and the session-private
 // staged items (vorix_crm.temp_item_pedido). Checked on a fixture of our own
-// (products 990501-990502, tables 9951-9952, customers 990501-990502) on a pinned
+// (products 990501-990502, tables 9951-9957, customers 990501-990502) on a pinned
 // Wednesday, 11/03/2026 10:00, through agent connections with the role enabled.
 #include "support/AgentConnection.h"
+#include "support/CaseName.h"
 #include "support/ErpTestDatabase.h"
 
 #include <QFile>
@@ -42,7 +44,11 @@ public:
 // about 2.5 kg) in table 9951 at 10.00 and 20.00; table 9952 blocked by its latest
 // occurrence. Customer 990501 has an agreement price of 18.50 for 990502 from
 // 01/03/2026. MCOSTA (101) has 990501 at 9.00 in March, RLIMA (102) at 8.00.
-// Table 9951 allows 95% to 120% of the table price. Created once per database.
+// Table 9951 allows 95% to 120% of the table price. Tables on a base table:
+// 9955 on the 'CA' table 9953 and 9956 on the banded mix table 9954 (which does
+// not price 990502), each with both products at their own prices. 9957 has
+// 9954's bands per item.
+// Created once per database.
 void ensureFixture()
 {
     erpTestDatabase().pinClock(QDateTime(QDate(2026, 3, 11), QTime(10, 0)));
@@ -65,11 +71,20 @@ BEGIN
   INSERT INTO vorix_ven.tabela_preco (sequencial_tabela_preco, codigo_empresa, numero_tabela, codigo_tabela_preco,
                                       descricao, tipo_preco, variacao_unidade_vendida, tipo_qtde_negociada,
                                       faixa1, faixa2, faixa3)
-  VALUES (9954, 1, 9954, '9954', 'TABELA TESTE POR FAIXA', 'UN', 1, 'I', 10, 20, 30);
+  VALUES (9954, 1, 9954, '9954', 'TABELA TESTE POR FAIXA', 'UN', 1, 'P', 10, 20, 30),
+         (9957, 1, 9957, '9957', 'TABELA TESTE POR FAIXA DO ITEM', 'UN', 1, 'I', 10, 20, 30);
+  INSERT INTO vorix_ven.tabela_preco (sequencial_tabela_preco, codigo_empresa, numero_tabela, codigo_tabela_preco,
+                                      descricao, tipo_preco, sequencial_tabela_preco_base)
+  VALUES (9955, 1, 9955, '9955', 'TABELA TESTE SOBRE A POR CONDIÇÃO', 'UN', 9953),
+         (9956, 1, 9956, '9956', 'TABELA TESTE SOBRE A POR FAIXA', 'UN', 9954);
+  INSERT INTO vorix_ven.item_preco (sequencial_item_preco, sequencial_tabela_preco, sequencial_produto, preco,
+                                    desconto_concedido)
+  VALUES (9950007, 9955, 990501, 10.4, 0), (9950008, 9955, 990502, 20.8, 0),
+         (9950009, 9956, 990501, 10.4, 0), (9950010, 9956, 990502, 20.8, 0);
   INSERT INTO vorix_ven.item_preco (sequencial_item_preco, sequencial_tabela_preco, sequencial_produto, preco,
                                     desconto_concedido, vlr_desconto_faixa, vlr_desconto_faixa2, vlr_desconto_faixa3)
   VALUES (9950004, 9953, 990501, 10, 0, NULL, NULL, NULL), (9950005, 9953, 990502, 20, 0, NULL, NULL, NULL),
-         (9950006, 9954, 990501, 10, 10, 0, -0.5, -1);
+         (9950006, 9954, 990501, 10, 10, 0, -0.5, -1), (9950011, 9957, 990501, 10, 10, 0, -0.5, -1);
   INSERT INTO vorix_ven.tabela_preco_condicao (sequencial_tabela_preco_cond, sequencial_tabela_preco,
                                                sequencial_condicao_pagamento, sequencial_linha, acrescimo,
                                                tipo_regra, precisao)
@@ -122,26 +137,28 @@ TEST_F(PricingFunction, GivesTheTablePriceLimitsAndTheAgentsPromotion)
     PricingAgent agent;
     // table 10.00; MCOSTA's promotion 9.00; limits 95% and 120%; proposed 9.00
     EXPECT_EQ(agent.price(9951, 990501, 990502, 101, kAllPrices),
-              QStringLiteral("10.0000|9.0000|-|9.5000|9.0000|12.0000|9.0000|10.0000|1"));
+              QStringLiteral("10.0000|9.0000|-|9.5000|9.0000|12.0000|9.0000|0|1"));
     // RLIMA's promotion is hers, an agent without promotion gets the table price
     EXPECT_EQ(agent.price(9951, 990501, 990502, 102, QStringLiteral("preco_promocao, preco_liberado")),
               QStringLiteral("8.0000|8.0000"));
     EXPECT_EQ(agent.price(9951, 990501, 990502, 103, kAllPrices),
-              QStringLiteral("10.0000|-|-|9.5000|9.5000|12.0000|10.0000|10.0000|1"));
+              QStringLiteral("10.0000|-|-|9.5000|9.5000|12.0000|10.0000|0|1"));
     // after the promotion's period
     EXPECT_EQ(agent.price(9951, 990501, 990502, 101, QStringLiteral("coalesce(preco_promocao::text, '-')"),
                           QStringLiteral("2026-04-01")),
               QStringLiteral("-"));
+    // a table on no base table has no base
     EXPECT_EQ(agent.price(9951, 990501, 990502, 101,
-                          QStringLiteral("tabela_preco_base, numero_tabela_base, sequencial_produto_base")),
-              QStringLiteral("9951|9951|990501"));
+                          QStringLiteral("tabela_preco_base, numero_tabela_base, "
+                                         "coalesce(sequencial_produto_base::text, '-')")),
+              QStringLiteral("0|0|-"));
 }
 
 TEST_F(PricingFunction, GivesTheCustomersAgreementPriceFromItsStart)
 {
     PricingAgent agent;
     EXPECT_EQ(agent.price(9951, 990502, 990501, 101, kAllPrices),
-              QStringLiteral("20.0000|-|18.5000|19.0000|18.5000|24.0000|18.5000|20.0000|1"));
+              QStringLiteral("20.0000|-|18.5000|19.0000|18.5000|24.0000|18.5000|0|1"));
     EXPECT_EQ(agent.price(9951, 990502, 990502, 101, QStringLiteral("coalesce(preco_acordo::text, '-')")),
               QStringLiteral("-"));
     EXPECT_EQ(agent.price(9951, 990502, 990501, 101, QStringLiteral("coalesce(preco_acordo::text, '-')"),
@@ -155,23 +172,78 @@ TEST_F(PricingFunction, AppliesConditionSurchargesAndQuantityBands)
     const QString sql = QStringLiteral(
         "SELECT concat_ws('|', preco_tabela, preco_base) FROM vorix_ven.pkg_tabela_preco__ppl_tabela_preco("
         "%1, %2, 1, 990502, %3, timestamp '2026-03-11', NULL, NULL, 101, 1, 0, NULL, %4, NULL, %5)");
-    // 'CA' table: the rule of the product's line (5%), else the rule without line (+1.00)
-    EXPECT_EQ(agent.query(sql.arg(9953).arg(990501).arg(1).arg(0).arg(0)), QStringLiteral("10.5000|10.0000"));
-    EXPECT_EQ(agent.query(sql.arg(9953).arg(990502).arg(1).arg(0).arg(0)), QStringLiteral("21.0000|20.0000"));
+    // 'CA' table: the rule of the product's line (5%), else the rule without line
+    // (+1.00); neither table has a base table, so no base price
+    EXPECT_EQ(agent.query(sql.arg(9953).arg(990501).arg(1).arg(0).arg(0)), QStringLiteral("10.5000|0"));
+    EXPECT_EQ(agent.query(sql.arg(9953).arg(990502).arg(1).arg(0).arg(0)), QStringLiteral("21.0000|0"));
     // no rule for the condition, or a campaign: the plain price
-    EXPECT_EQ(agent.query(sql.arg(9953).arg(990501).arg(2).arg(0).arg(0)), QStringLiteral("10.0000|10.0000"));
-    EXPECT_EQ(agent.query(sql.arg(9953).arg(990501).arg(1).arg(0).arg(7)), QStringLiteral("10.0000|10.0000"));
-    // bands up to 10, 20 and 30 units (0, -0.50, -1.00), then the table's 10% discount
-    EXPECT_EQ(agent.query(sql.arg(9954).arg(990501).arg(1).arg(5).arg(0)), QStringLiteral("9.0000|10.0000"));
-    EXPECT_EQ(agent.query(sql.arg(9954).arg(990501).arg(1).arg(15).arg(0)), QStringLiteral("8.5500|10.0000"));
-    EXPECT_EQ(agent.query(sql.arg(9954).arg(990501).arg(1).arg(25).arg(0)), QStringLiteral("8.1000|10.0000"));
-    EXPECT_EQ(agent.query(sql.arg(9954).arg(990501).arg(1).arg(100).arg(0)), QStringLiteral("8.1000|10.0000"));
+    EXPECT_EQ(agent.query(sql.arg(9953).arg(990501).arg(2).arg(0).arg(0)), QStringLiteral("10.0000|0"));
+    EXPECT_EQ(agent.query(sql.arg(9953).arg(990501).arg(1).arg(0).arg(7)), QStringLiteral("10.0000|0"));
+    // mix table: bands up to 10, 20 and 30 units of the order's planned quantity
+    // (0, -0.50, -1.00), then the table's 10% discount; the item's weight counts for nothing
+    EXPECT_EQ(agent.query(sql.arg(9954).arg(990501).arg(1).arg(5).arg(0)), QStringLiteral("9.0000|0"));
+    EXPECT_EQ(agent.query(sql.arg(9954).arg(990501).arg(1).arg(15).arg(0)), QStringLiteral("8.5500|0"));
+    EXPECT_EQ(agent.query(sql.arg(9954).arg(990501).arg(1).arg(25).arg(0)), QStringLiteral("8.1000|0"));
+    EXPECT_EQ(agent.query(sql.arg(9954).arg(990501).arg(1).arg(100).arg(0)), QStringLiteral("8.1000|0"));
+    // per-item table: the same bands over the item's weight; the planned quantity counts for nothing
+    const QString porItem = QStringLiteral(
+        "SELECT preco_tabela::text FROM vorix_ven.pkg_tabela_preco__ppl_tabela_preco("
+        "9957, 990501, 1, 990502, 1, timestamp '2026-03-11', NULL, NULL, 101, 1, 0, %1, %2, NULL, 0)");
+    EXPECT_EQ(agent.query(porItem.arg(15).arg(0)), QStringLiteral("8.5500"));
+    EXPECT_EQ(agent.query(porItem.arg(25).arg(5)), QStringLiteral("8.1000"));
+    EXPECT_EQ(agent.query(porItem.arg(0).arg(25)), QStringLiteral("9.0000"));
     // the price views list the rows with table, product and line
     EXPECT_EQ(agent.query(QStringLiteral(
                   "SELECT string_agg(concat_ws(':', sequencial_tabela_preco, codigo_produto, codigo_linha, preco), ',' "
                   "ORDER BY sequencial_tabela_preco) FROM vorix_ven.v_tabela_preco_variacao WHERE sequencial_produto = 990502")),
-              QStringLiteral("9951:990502:2:20.0000,9953:990502:2:20.0000"));
+              QStringLiteral("9951:990502:2:20.0000,9953:990502:2:20.0000,9955:990502:2:20.8000,"
+                             "9956:990502:2:20.8000"));
 }
+
+// The base table of a table for one sale: which table it is and what it asks
+// for the product in that sale, by its own rules.
+struct BaseCase {
+    const char *name;
+    int tabela;
+    int produto;
+    int condicao;
+    int quantidade;
+    const char *expected; // base key|base number|base price|base product|table price
+};
+
+class PricingBase : public PricingFunction, public ::testing::WithParamInterface<BaseCase> {};
+
+TEST_P(PricingBase, ComesFromTheTablesBaseTable)
+{
+    PricingAgent agent;
+    const BaseCase &c = GetParam();
+    EXPECT_EQ(agent.query(QStringLiteral(
+                              "SELECT concat_ws('|', tabela_preco_base, numero_tabela_base, preco_base,"
+                              " coalesce(sequencial_produto_base::text, '-'), preco_tabela)"
+                              "  FROM vorix_ven.pkg_tabela_preco__ppl_tabela_preco(%1, %2, 1, 990502, %3,"
+                              " timestamp '2026-03-11', NULL, NULL, 101, 1, 0, NULL, %4, NULL, 0)")
+                              .arg(c.tabela)
+                              .arg(c.produto)
+                              .arg(c.condicao)
+                              .arg(c.quantidade)),
+              QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PricingBase,
+    ::testing::Values(
+        BaseCase{"table without base table", 9951, 990501, 1, 0, "0|0|0|-|10.0000"},
+        // 9953 adds 5% on condition 1 for the line of 990501, 1.00 for other lines
+        BaseCase{"base table with the condition's rule of the line", 9955, 990501, 1, 0,
+                 "9953|9953|10.5000|990501|10.4000"},
+        BaseCase{"base table with the condition's rule without line", 9955, 990502, 1, 0,
+                 "9953|9953|21.0000|990502|20.8000"},
+        BaseCase{"base table without a rule for the condition", 9955, 990501, 2, 0,
+                 "9953|9953|10.0000|990501|10.4000"},
+        // 9954: 10% off, and -0.50 from 11 to 20 units
+        BaseCase{"base table's band of the quantity", 9956, 990501, 1, 15, "9954|9954|8.5500|990501|10.4000"},
+        BaseCase{"base table that does not price the product", 9956, 990502, 1, 15, "9954|9954|0|-|20.8000"}),
+    CASE_NAMES_BY(name));
 
 TEST_F(PricingFunction, RefusesBlockedTablesAndUnpricedProducts)
 {

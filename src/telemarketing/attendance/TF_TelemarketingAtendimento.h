@@ -73,10 +73,10 @@ public:
     void Q_TempItemPedidoBeforeOpen(TDataSet &) override {}        // the staged items' price table and weight
     void Q_TempItemPedidoAfterScroll(TDataSet &) override {}       // follows the current staged item
     void CDS_TempItemPedidoAfterOpen(TDataSet &) override {}       // the staged items' totals
-    void CDS_TempItemPedidoBeforePost(TDataSet &) override {}      // price and discount rules of a staged item
+    void CDS_TempItemPedidoBeforePost(TDataSet &) override;        // price and discount rules of a staged item
     void CDS_TempItemPedidoAfterPost(TDataSet &) override {}       // writes the staged item into the order
     void CDS_TempItemPedidoAfterScroll(TDataSet &) override {}     // follows the current staged item
-    void CDS_ItemPedidoEdicaoBeforePost(TDataSet &) override {}    // price and discount rules of an order's item
+    void CDS_ItemPedidoEdicaoBeforePost(TDataSet &) override;      // price and discount rules of an order's item
     void CDS_ItemPedidoEdicaoBeforeDelete(TDataSet &) override {}  // may refuse removing an order's item
     void CDS_ItemDistribuicaoRedeBeforePost(TDataSet &) override {} // checks a store's share of an item
 
@@ -418,6 +418,22 @@ private:
     QLabel *m_lblQtdePretendida = nullptr;
     QStringList m_camposPedido; // the fields of the band "Pedido"
     int m_faixaDestacada = 0;
+
+    // Item rules (AttendanceItemRules.cpp) --------------------------------------------
+private:
+    // The price and discount rules of the item being posted, in the state's chain.
+    void regrasItem(TDataSet &itens, QueryState estado);
+    // Focus hooks of a refusal: the item dialog's quantity, the item grid's unit price.
+    void focaQuantidadeItem();
+    void focaValorUnitarioItem();
+
+    // The net weight of the last item checked (CalculaMedia), the order's value
+    // with it and its product line.
+    double xPeso = 0;
+    double valor_total_pedido = 0;
+    QVariant sequencial_linha;
+    // The quantity field of the item dialog while one is open.
+    QPointer<QWidget> m_editQuantidadeItem;
 };
 
 } // namespace vorix

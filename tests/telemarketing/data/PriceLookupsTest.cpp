@@ -456,7 +456,7 @@ TEST_F(PriceGrid, TheErpPricesOneProductWithItsFifteenArguments)
     ASSERT_EQ(pricing.RecordCount(), 1);
     EXPECT_NEAR(pricing.FieldByName(QStringLiteral("PRECO_TABELA")).AsFloat(), 10.1235, 1e-9);
     EXPECT_EQ(pricing.FieldByName(QStringLiteral("VENDA_LIBERADA")).AsFloat(), 1);
-    EXPECT_EQ(pricing.FieldByName(QStringLiteral("NUMERO_TABELA_BASE")).AsFloat(), kTabelaUnica);
+    EXPECT_EQ(pricing.FieldByName(QStringLiteral("NUMERO_TABELA_BASE")).AsFloat(), 0) << "a table on no base table";
     open(kProdutoB);
     EXPECT_EQ(pricing.FieldByName(QStringLiteral("PRECO_PROMOCAO")).AsFloat(), 18) << "MCOSTA's promotion";
     EXPECT_EQ(pricing.FieldByName(QStringLiteral("PRECO_LIBERADO")).AsFloat(), 18);

@@ -1,0 +1,233 @@
+// The item rules on the attendance screen: the price and discount checks an
+// item of the order goes through before it is posted, answered from the data
+// module, the order's row and the screen's controls.
+#include "telemarketing/attendance/TF_TelemarketingAtendimento.h"
+
+#include "framework/grid/TcxGridBandedView.h"
+#include "session/DatabaseError.h"
+#include "session/SqlStatement.h"
+#include "session/U_VORIX7.h"
+#include "telemarketing/attendance/ItemRules.h"
+#include "telemarketing/attendance/ItemRulesStatements.h"
+#include "telemarketing/data/TDMTelemarketing.h"
+
+namespace vorix {
+
+namespace {
+void reabreItem(TDataSet &dataSet, std::initializer_list<std::pair<const char *, QVariant>> params)
+{
+    dataSet.Close();
+    for (const auto &[name, value] : params)
+        dataSet.Params().ParamByName(QString::fromLatin1(name)) = value;
+    dataSet.Open();
+}
+
+double numeroItem(const QVariant &value)
+{
+    return value.isNull() ? 0 : value.toDouble();
+}
+
+// A column of a dataset's current row; null while it is closed or empty.
+QVariant linhaAtual(const TDataSet &dataSet, const char *campo)
+{
+    if (!dataSet.Active() || dataSet.IsEmpty())
+        return {};
+    const TField *field = dataSet.FindField(QString::fromLatin1(campo));
+    return field ? field->Value() : QVariant();
+}
+
+// A key BuscaValor gives as text, as the number the item's key fields hold.
+QVariant chaveNumerica(const QVariant &texto)
+{
+    return texto.isNull() ? QVariant() : QVariant(texto.toDouble());
+}
+} // namespace
+
+void TF_TelemarketingAtendimento::CDS_TempItemPedidoBeforePost(TDataSet &itens)
+{
+    regrasItem(itens, QueryState::Insert);
+}
+
+void TF_TelemarketingAtendimento::CDS_ItemPedidoEdicaoBeforePost(TDataSet &itens)
+{
+    regrasItem(itens, QueryState::Edit);
+}
+
+void TF_TelemarketingAtendimento::regrasItem(TDataSet &itens, QueryState estado)
+{
+    using namespace ItemRules;
+
+    class Ambiente : public ItemEnvironment {
+    public:
+        Ambiente(TF_TelemarketingAtendimento &tela, TDataSet &itens)
+            : t(tela)
+            , i(itens)
+        {
+        }
+        QVariant item(const QString &campo) const override { return i.FieldByName(campo).Value(); }
+        void defineItem(const QString &campo, const QVariant &valor) override { i.FieldByName(campo).setValue(valor); }
+        QVariant pedido(const QString &campo) const override { return t.pedido(campo); }
+        double empresa() override { return t.empresa(); }
+
+        std::optional<QVariant> linhaProduto(const QString &codigoProduto) override
+        {
+            reabreItem(t.m_dm->Q_Linha, {{"CODIGO_PRODUTO", codigoProduto}});
+            if (t.m_dm->Q_Linha.IsEmpty())
+                return std::nullopt;
+            return linhaAtual(t.m_dm->Q_Linha, "SEQUENCIAL_LINHA");
+        }
+        QVariant sequencialProduto(const QVariant &codigoProduto) override
+        {
+            return chaveNumerica(BuscaValor("VORIX_VEN.PRODUTO", "SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", codigoProduto.toString()));
+        }
+        double pesoLiquidoPorCodigo(const QVariant &codigoProduto) override
+        {
+            SqlStatement peso(ItemRulesStatements::pesoLiquidoPorCodigo());
+            peso.bind(QStringLiteral("COD"), codigoProduto.toString()).exec();
+            return peso.next() ? numeroItem(peso.value(0)) : 0;
+        }
+        double toleranciaCategoria(const QVariant &categoria) override
+        {
+            SqlStatement tolerancia(ItemRulesStatements::toleranciaCategoria());
+            tolerancia.bind(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), categoria).exec();
+            return tolerancia.next() ? numeroItem(tolerancia.value(0)) : 0;
+        }
+        std::optional<ProductUnit> unidadeProduto(const QVariant &sequencialProduto) override
+        {
+            SqlStatement produto(ItemRulesStatements::unidadeProduto());
+            produto.bind(QStringLiteral("SEQUENCIAL_PRODUTO"), sequencialProduto).exec();
+            if (!produto.next())
+                return std::nullopt;
+            return ProductUnit{numeroItem(produto.value(0)), produto.value(1).toString()};
+        }
+        double valorOutrosItens(const QVariant &sequencialProduto) override
+        {
+            reabreItem(t.m_dm->Q_ValorTotalPedido, {{"SEQUENCIAL_PRODUTO", sequencialProduto}});
+            return numeroItem(linhaAtual(t.m_dm->Q_ValorTotalPedido, "VALOR_TOTAL"));
+        }
+        CreditSituation credito(const CreditQuery &c) override
+        {
+            TDMTelemarketing &dm = *t.m_dm;
+            reabreItem(dm.Q_LimiteCliente, {{"CLIENTE", c.cliente}, {"SEQUENCIAL_PEDIDO", c.pedido}, {"TOLERANCIA", c.tolerancia}});
+            reabreItem(dm.Q_Categoria_Limite, {{"SEQUENCIAL_CATEGORIA_PEDIDO", c.categoria}});
+            for (TClientDataSet *caixa : {&dm.CDS_Credito_Cliente, &dm.CDS_Credito_Rede})
+                reabreItem(*caixa, {{"CODIGO_CLIENTE", c.cliente}, {"SEQUENCIAL_PEDIDO", c.pedido}, {"CODIGO_EMPRESA", c.empresa}});
+            return {numeroItem(linhaAtual(dm.Q_LimiteCliente, "DISPONIVEL")),
+                    numeroItem(linhaAtual(dm.Q_LimiteCliente, "BLOQUEIO_LIMITE")),
+                    numeroItem(linhaAtual(dm.Q_Categoria_Limite, "BLOQUEIO_POR_LIMITE")),
+                    numeroItem(linhaAtual(dm.CDS_Credito_Cliente, "LIMITE_PEDIDO")),
+                    numeroItem(linhaAtual(dm.CDS_Credito_Rede, "LIMITE_PEDIDO"))};
+        }
+        QString tipoEspecie() override { return linhaAtual(t.m_dm->CDS_Cobranca, "TIPO").toString(); }
+        QVariant campanhaAtual() override { return linhaAtual(t.m_dm->CDS_Campanha, "ID_CAMPANHA_FIFO"); }
+        std::optional<CashConditionRow> condicaoVista(const QVariant &tabela) override
+        {
+            SqlStatement vista(ItemRulesStatements::condicaoVista());
+            vista.bind(QStringLiteral("SEQUENCIAL_TABELA_PRECO"), tabela).exec();
+            if (!vista.next())
+                return std::nullopt;
+            return CashConditionRow{vista.value(0).toString(), vista.value(1)};
+        }
+        Prices precos(const PriceQuery &q) override
+        {
+            TSQLQuery &ppl = t.m_dm->Q_PPL_TABELA_PRECO;
+            reabreItem(ppl, {{"SEQ_TABELA_PRECO", q.tabela},
+                             {"SEQ_PRODUTO", q.produto},
+                             {"CODIGO_EMPRESA", q.empresa},
+                             {"CODIGO_CLIENTE", q.cliente},
+                             {"SEQ_CONDICAO_PAGAMENTO", q.condicao},
+                             {"DATA", q.data},
+                             {"SEQUENCIAL_LINHA", q.linha},
+                             {"SEQUENCIAL_REGIAO_VENDA", q.regiao},
+                             {"CODIGO_REPRESENTANTE", q.representante},
+                             {"SEQ_ESPECIE_COBRANCA", q.especie},
+                             {"ID_SECAO_COMERCIAL", q.secaoComercial},
+                             {"PESO", q.peso},
+                             {"QUANTIDADE_PREVISTA", q.quantidadePrevista},
+                             {"SEQUENCIAL_ITEM_PEDIDO", q.itemPedido},
+                             {"ID_CAMPANHA_FIFO", q.campanha}});
+            const auto preco = [&ppl](const char *campo) { return numeroItem(linhaAtual(ppl, campo)); };
+            Prices p;
+            p.vendaLiberada = preco("VENDA_LIBERADA");
+            p.precoFifo = preco("PRECO_FIFO");
+            p.precoTabela = preco("PRECO_TABELA");
+            p.precoLiberado = preco("PRECO_LIBERADO");
+            p.precoPromocao = preco("PRECO_PROMOCAO");
+            p.precoAcordo = preco("PRECO_ACORDO");
+            p.precoMinimo = preco("PRECO_MINIMO");
+            p.precoMinimoTabela = preco("PRECO_MINIMO_TABELA");
+            p.precoMaximo = preco("PRECO_MAXIMO");
+            p.precoBase = preco("PRECO_BASE");
+            p.tabelaPrecoBase = preco("TABELA_PRECO_BASE");
+            p.numeroTabelaBase = linhaAtual(ppl, "NUMERO_TABELA_BASE");
+            p.sequencialProdutoBase = linhaAtual(ppl, "SEQUENCIAL_PRODUTO_BASE");
+            p.pesoMinimoNegociado = linhaAtual(ppl, "PESO_MINIMO_NEGOCIADO");
+            return p;
+        }
+        double itemPedidoAbaixoTabela() override
+        {
+            TSQLQuery &parametros = t.m_dm->Q_ParametrosVendas;
+            if (!parametros.Active())
+                reabreItem(parametros, {{"CODIGO_EMPRESA", t.empresa()}});
+            return numeroItem(linhaAtual(parametros, "ITEM_PEDIDO_ABAIXO_TABELA"));
+        }
+        QVariant utilizaTabelaPreco() override
+        {
+            // ValidaTabelaPreco: a configuration that cannot be read uses no price table.
+            try {
+                return ValorConfiguracao("UTILIZA_TABELA_PRECO");
+            } catch (const DatabaseError &) {
+                return {};
+            }
+        }
+        void distribuiItemNaRede(const QVariant &itemPedido, const QVariant &pedido) override
+        {
+            SqlStatement distribuicao(ItemRulesStatements::distribuicaoRedeItem());
+            distribuicao.bind(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), itemPedido)
+                .bind(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido)
+                .exec();
+        }
+        void focaQuantidade() override { t.focaQuantidadeItem(); }
+        void focaValorUnitario() override { t.focaValorUnitarioItem(); }
+
+    private:
+        TF_TelemarketingAtendimento &t;
+        TDataSet &i;
+    };
+
+    // The working values stay with the screen however the chain ends.
+    ScreenValues tela{xPeso, valor_total_pedido, sequencial_linha};
+    struct Devolve {
+        TF_TelemarketingAtendimento &t;
+        const ScreenValues &tela;
+        ~Devolve()
+        {
+            t.xPeso = tela.xPeso;
+            t.valor_total_pedido = tela.valorTotalPedido;
+            t.sequencial_linha = tela.sequencialLinha;
+        }
+    } devolve{*this, tela};
+
+    Ambiente ambiente(*this, itens);
+    checkBeforePost(ambiente, {estado, vExibirQtdeNegociadaMixProduto}, tela);
+}
+
+void TF_TelemarketingAtendimento::focaQuantidadeItem()
+{
+    QWidget *quantidade = m_editQuantidadeItem.data();
+    if (quantidade && quantidade->isVisible() && quantidade->isEnabled() && quantidade->focusPolicy() != Qt::NoFocus)
+        quantidade->setFocus();
+}
+
+void TF_TelemarketingAtendimento::focaValorUnitarioItem()
+{
+    if (!m_gradeItens || !m_gradeItens->isVisible() || !m_gradeItens->isEnabled())
+        return;
+    const int coluna = m_gradeItens->columnOf(QStringLiteral("VALOR_UNITARIO"));
+    const QModelIndex atual = m_gradeItens->currentIndex();
+    if (coluna >= 0 && atual.isValid())
+        m_gradeItens->setCurrentIndex(atual.sibling(atual.row(), coluna));
+    m_gradeItens->setFocus();
+}
+
+} // namespace vorix
