@@ -136,20 +136,36 @@ void BM_PriceListLoad(benchmark::State &state)
     p.codigo_empresa = param("codigo_empresa");
     p.sequencial_condicao_pagamento = param("sequencial_condicao_pagamento");
     p.sequencial_tabela_preco = param("sequencial_tabela_preco");
+    // One load first, untimed, as the attendance has loaded lists before: the
+    // connection's first run of the statements is not what an agent waits for.
+    try {
+        PriceListLoad::abreListaPrecos(precos, p);
+    } catch (const std::exception &error) {
+        state.SkipWithError(error.what());
+        return;
+    }
     double loaded = 0;
+    double keyList = 0;
     double raw = 0;
     int rawRows = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
+        qint64 opened = 0;
         try {
-            PriceListLoad::abreListaPrecos(precos, p);
+            // PriceListLoad::abreListaPrecos, timed in its two steps.
+            precos.Close();
+            PriceListLoad::bindParametros(precos, p);
+            precos.Open();
+            opened = timer.nsecsElapsed();
+            PriceListLoad::preencheListaProdutos(precos);
         } catch (const std::exception &error) {
             state.SkipWithError(error.what());
             return;
         }
         const double ms = timer.nsecsElapsed() / 1e6;
         loaded += ms;
+        keyList += ms - opened / 1e6;
         state.SetIterationTime(ms / 1000);
         raw += rawMs(precos, rawRows);
     }
@@ -159,6 +175,7 @@ void BM_PriceListLoad(benchmark::State &state)
     if (rawRows != precos.RecordCount() || keys.value(0).toInt() != rawRows)
         state.SkipWithError("the list, the statement and key list 12 hold different products");
     state.counters["rows"] = precos.RecordCount();
+    state.counters["key_list_ms"] = keyList / state.iterations();
     state.counters["raw_ms"] = raw / state.iterations();
     state.counters["ratio_to_raw"] = loaded / raw;
 }
