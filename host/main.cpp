@@ -10,6 +10,8 @@
 #include "session/U_VORIX7.h"
 #include "telemarketing/data/DataSetDump.h"
 #include "telemarketing/attendance/AttendanceOpener.h"
+#include "telemarketing/attendance/PriceListLoad.h"
+#include "telemarketing/attendance/TF_TelemarketingPedidoItem.h"
 #include "telemarketing/data/TDMTelemarketing.h"
 #include "telemarketing/workspace/TF_Telemarketing.h"
 
@@ -243,6 +245,81 @@ int runAttendance(const QByteArray &parameters, const HostOptions &options)
     return exitCode;
 }
 
+// The item dialog on a demo customer's latest order, opened on the first
+// product the price list prices, with 10 units whose price is then proposed
+// as leaving the quantity does.
+constexpr const char *kItemDialog = "TF_TelemarketingPedidoItem";
+
+class ItemDialogOpener : public vorix::PedidoItemContexto {
+public:
+    vorix::TDMTelemarketing &dataModule() override { return dm; }
+    double empresa() override { return company; }
+    bool modoMix() override { return false; }
+    bool acordoAcrescido() override { return false; }
+    void dialogoFechado() override {}
+
+    vorix::TDMTelemarketing dm;
+    double company = 0;
+};
+
+int runItemDialog(const QByteArray &parameters, const HostOptions &options)
+{
+    int exitCode = 0;
+    try {
+        ToolSession session(parameters);
+        if (options.company)
+            vorix::DefineEmpresa(*options.company);
+        ItemDialogOpener opener;
+        opener.company = vorix::EmpresaAtual();
+        const vorix::CustomerSample sample = vorix::CustomerSample::read(options.customer.value_or(1003), opener.company);
+        vorix::bindSampleParameters(opener.dm.CDS_Pedido, sample);
+        opener.dm.CDS_Pedido.Open();
+        vorix::ParametrosConsultaPrecos lista;
+        lista.codigo_representante = sample.representative;
+        lista.codigo_cliente = sample.customer;
+        lista.codigo_empresa = opener.company;
+        lista.sequencial_condicao_pagamento = sample.condition;
+        lista.sequencial_tabela_preco = sample.priceTable;
+        vorix::TClientDataSet &precos = opener.dm.CDS_ConsultaPrecos;
+        vorix::PriceListLoad::abreListaPrecos(precos, lista);
+        for (precos.First(); !precos.Eof() && precos.FieldByName(QStringLiteral("PRECO")).AsFloat() <= 0;)
+            precos.Next();
+        if (precos.IsEmpty() || precos.Eof()) {
+            fail(QStringLiteral("the customer's price list prices no product"));
+            return 1;
+        }
+        precos.Edit();
+        precos.FieldByName(QStringLiteral("QUANTIDADE")).setValue(10.0);
+
+        std::unique_ptr<ScreenshotTaker> screenshot;
+        if (!options.screenshot.isEmpty())
+            screenshot = std::make_unique<ScreenshotTaker>(options.screenshot, options.window, options.tabs, &exitCode,
+                                                           [](QWidget *window) { static_cast<QDialog *>(window)->reject(); });
+        vorix::TF_TelemarketingPedidoItem dialog(opener);
+        dialog.setProdutoEditavel(false);
+        dialog.DS_TempItem = &opener.dm.DTS_ConsultaPrecos;
+        dialog.FieldDescricao = QStringLiteral("DESCRICAO");
+        dialog.FieldTipoMedida = QStringLiteral("UNIDADE_MEDIDA_PEDIDO");
+        dialog.FieldCodigoProduto = QStringLiteral("CODIGO_PRODUTO");
+        dialog.FieldQuantidade = QStringLiteral("QUANTIDADE");
+        dialog.FieldValorUnitario = QStringLiteral("VALOR_UNITARIO");
+        dialog.FieldValorTotal = QStringLiteral("VALOR_TOTAL");
+        dialog.FieldObservacoes = QStringLiteral("OBSERVACAO_ITEM");
+        dialog.FieldUnidadeEstoque = QStringLiteral("QTDE_DISPONIVEL_PRODUCAO");
+        dialog.FieldPesoEstoque = QStringLiteral("PESO_DISPONIVEL_PRODUCAO");
+        // The agent moves on from the quantity once the dialog is up.
+        QTimer::singleShot(150, &dialog, [&dialog] {
+            if (auto *unitario = dialog.findChild<QWidget *>(QStringLiteral("edtValorUnitario")))
+                unitario->setFocus(Qt::TabFocusReason);
+        });
+        dialog.exec();
+    } catch (const std::exception &error) {
+        fail(QString::fromUtf8(error.what()));
+        exitCode = 1;
+    }
+    return exitCode;
+}
+
 // The framework's gallery.
 int runGallery(const QByteArray &parameters, const HostOptions &options)
 {
@@ -298,6 +375,8 @@ int main(int argc, char **argv)
         return runAttendance(parameters, options);
     if (!options.dumpDataSet.isEmpty())
         return runDump(parameters, options);
+    if (options.window == QLatin1String(kItemDialog))
+        return runItemDialog(parameters, options);
 
     Module module;
     if (!loadModule(options.library.isEmpty() ? defaultLibrary() : options.library, module))

@@ -30,6 +30,56 @@ BEGIN
   END IF;
 END $$;
 
+-- QUANTIDADE_VENDA: the quantity of an item of the product sold by units ('U')
+-- or by weight ('P') when the product's sale quantities allow it; refuses it
+-- otherwise with the quantity refusals of INCLUIR_ITEM_PEDIDO (below). The call
+-- centre changes an item already in an order in place through it, so that the
+-- same rules hold for a changed quantity as for a new item.
+CREATE OR REPLACE FUNCTION vorix_crm.pkg_atendimento_callcenter__quantidade_venda(
+  p_sequencial_produto   numeric,
+  p_tipo_unidade_medida  varchar,
+  p_quantidade           numeric)
+RETURNS numeric
+LANGUAGE plpgsql STABLE SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_produto      vorix_ven.produto;
+  v_tipo         varchar := upper(nullif(trim(p_tipo_unidade_medida), ''));
+  v_unidade      varchar;
+  v_quilo        boolean;
+  v_na_unidade   numeric;        -- the quantity in the selling unit
+  v_exata        boolean;        -- ... counted in it, not estimated through the weight
+  v_atencao      text;
+BEGIN
+  SELECT * INTO v_produto FROM vorix_ven.produto pr WHERE pr.sequencial_produto = p_sequencial_produto;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'ORA-20001: Produto % não encontrado.', coalesce(trim_scale(p_sequencial_produto)::text, '(não informado)');
+  END IF;
+  IF v_tipo IS NULL OR v_tipo NOT IN ('U', 'P') THEN
+    RAISE EXCEPTION 'ORA-20001: Tipo de unidade de medida inválido para o produto %: %.',
+      v_produto.codigo_produto, coalesce(p_tipo_unidade_medida, '(não informado)');
+  END IF;
+  v_atencao := 'ATENÇÃO: A quantidade informada do produto ' || v_produto.codigo_produto || ' ';
+  IF coalesce(p_quantidade, 0) <= 0 THEN
+    RAISE EXCEPTION 'ORA-20001: %deve ser maior que zero.', v_atencao;
+  END IF;
+  v_unidade := upper(v_produto.codigo_unidade_medida);
+  v_quilo := v_unidade = 'KG';
+  v_exata := v_quilo = (v_tipo = 'P');
+  v_na_unidade := CASE WHEN v_exata THEN p_quantidade
+                       WHEN v_quilo THEN p_quantidade * nullif(v_produto.peso_liquido, 0)
+                       ELSE p_quantidade / nullif(v_produto.peso_liquido, 0) END;
+  IF coalesce(v_produto.quantidade_minima_venda, 0) > 0 AND v_na_unidade < v_produto.quantidade_minima_venda THEN
+    RAISE EXCEPTION 'ORA-20001: %é menor que a quantidade mínima de venda do produto: % %.', v_atencao,
+      replace(trim_scale(v_produto.quantidade_minima_venda)::text, '.', ','), v_unidade;
+  END IF;
+  IF v_exata AND coalesce(v_produto.multiplo_venda, 0) > 0 AND mod(v_na_unidade, v_produto.multiplo_venda) <> 0 THEN
+    RAISE EXCEPTION 'ORA-20001: %não é múltipla de % %, o múltiplo de venda do produto.', v_atencao,
+      replace(trim_scale(v_produto.multiplo_venda)::text, '.', ','), v_unidade;
+  END IF;
+
+  RETURN p_quantidade;
+END $$;
+
 -- INCLUIR_ITEM_PEDIDO: writes one item of an attendance's order
 -- (VORIX_VEN.ITEM_PEDIDO) and answers its key (SEQUENCIAL_ITEM_PEDIDO, from
 -- VORIX_VEN.SQ_ITEM_PEDIDO).
@@ -125,16 +175,11 @@ DECLARE
   v_faturamento  numeric := nullif(p_sequencial_produto_faturamento, 0);
   v_campanha     numeric := nullif(p_id_campanha_fifo, 0);
   v_empresa      numeric := nullif(p_codigo_empresa, 0);
-  v_unidade      varchar;
-  v_quilo        boolean;
-  v_na_unidade   numeric;        -- the quantity in the selling unit
-  v_exata        boolean;        -- ... counted in it, not estimated through the weight
   v_condicao     numeric;
   v_mix          boolean;
   v_preco        record;
   v_almoxarifado numeric;
   v_item         numeric;
-  v_atencao      text;
 BEGIN
   v_pedido := vorix_ven.pkg_pedido__pedido_para_alterar(p_sequencial_pedido);
   IF v_empresa IS NOT NULL AND v_empresa <> v_pedido.codigo_empresa THEN
@@ -165,24 +210,7 @@ BEGIN
   END IF;
 
   -- Sale quantities.
-  v_atencao := 'ATENÇÃO: A quantidade informada do produto ' || v_produto.codigo_produto || ' ';
-  IF coalesce(p_quantidade, 0) <= 0 THEN
-    RAISE EXCEPTION 'ORA-20001: %deve ser maior que zero.', v_atencao;
-  END IF;
-  v_unidade := upper(v_produto.codigo_unidade_medida);
-  v_quilo := v_unidade = 'KG';
-  v_exata := v_quilo = (v_tipo = 'P');
-  v_na_unidade := CASE WHEN v_exata THEN p_quantidade
-                       WHEN v_quilo THEN p_quantidade * nullif(v_produto.peso_liquido, 0)
-                       ELSE p_quantidade / nullif(v_produto.peso_liquido, 0) END;
-  IF coalesce(v_produto.quantidade_minima_venda, 0) > 0 AND v_na_unidade < v_produto.quantidade_minima_venda THEN
-    RAISE EXCEPTION 'ORA-20001: %é menor que a quantidade mínima de venda do produto: % %.', v_atencao,
-      replace(trim_scale(v_produto.quantidade_minima_venda)::text, '.', ','), v_unidade;
-  END IF;
-  IF v_exata AND coalesce(v_produto.multiplo_venda, 0) > 0 AND mod(v_na_unidade, v_produto.multiplo_venda) <> 0 THEN
-    RAISE EXCEPTION 'ORA-20001: %não é múltipla de % %, o múltiplo de venda do produto.', v_atencao,
-      replace(trim_scale(v_produto.multiplo_venda)::text, '.', ','), v_unidade;
-  END IF;
+  PERFORM vorix_crm.pkg_atendimento_callcenter__quantidade_venda(v_produto.sequencial_produto, v_tipo, p_quantidade);
 
   IF p_valor_unitario IS NULL OR p_valor_unitario < 0 THEN
     RAISE EXCEPTION 'ORA-20001: Valor unitário inválido para o produto %: %.',

@@ -323,6 +323,43 @@ INSTANTIATE_TEST_SUITE_P(
                     "ORA-20001: O produto 994001 já consta no pedido 994007."}),
     CASE_NAMES_BY(name));
 
+// --- A quantity changed in place ----------------------------------------------
+
+// The call centre changes an item already in an order in place; the quantity
+// it writes answers to the same sale quantities as a new item's.
+struct ChangedQuantityCase {
+    const char *name;
+    const char *arguments; // product, unit type, quantity
+    const char *answer;    // the quantity written, or the refusal
+};
+
+class ChangedQuantity : public OrderItem, public ::testing::WithParamInterface<ChangedQuantityCase> {};
+
+TEST_P(ChangedQuantity, FollowsTheProductsSaleQuantities)
+{
+    AgentConnection agent;
+    EXPECT_EQ(refusal(agent.query(
+                  QStringLiteral("SELECT vorix_crm.pkg_atendimento_callcenter__quantidade_venda(%1)::text")
+                      .arg(QString::fromLatin1(GetParam().arguments)))),
+              QString::fromUtf8(GetParam().answer));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangedQuantity,
+    ::testing::Values(
+        ChangedQuantityCase{"a multiple above the minimum", "994001, 'U', 12", "12"},
+        ChangedQuantityCase{"units below the minimum", "994001, 'U', 5",
+                            "ORA-20001: ATENÇÃO: A quantidade informada do produto 994001 é menor que a quantidade "
+                            "mínima de venda do produto: 6 UN."},
+        ChangedQuantityCase{"kilos not a multiple", "994002, 'P', 2.75",
+                            "ORA-20001: ATENÇÃO: A quantidade informada do produto 994002 não é múltipla de 0,5 KG, o "
+                            "múltiplo de venda do produto."},
+        ChangedQuantityCase{"no quantity", "994004, 'U', 0",
+                            "ORA-20001: ATENÇÃO: A quantidade informada do produto 994004 deve ser maior que zero."},
+        ChangedQuantityCase{"unknown unit type", "994004, 'X', 1",
+                            "ORA-20001: Tipo de unidade de medida inválido para o produto 994004: X."}),
+    CASE_NAMES_BY(name));
+
 // --- Warehouses -----------------------------------------------------------------
 
 TEST(Warehouses, TheViewListsTheWarehousesInUseWithTheirCompany)

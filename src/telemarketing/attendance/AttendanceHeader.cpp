@@ -104,6 +104,15 @@ QVariant TF_TelemarketingAtendimento::atual(const TDataSet &lista, const QString
     return field ? field->Value() : QVariant();
 }
 
+void TF_TelemarketingAtendimento::mostraCondicaoDoPedidoReaberto()
+{
+    QVariant condicao = ultimaCompra(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"));
+    if (condicao.isNull())
+        condicao = contexto().cond_pagamento;
+    defineChave(m_condicao, condicao);
+    m_condicao.combo->setEnabled(false);
+}
+
 QVariant TF_TelemarketingAtendimento::ultimaCompra(const QString &campo) const
 {
     return atual(m_dm->CDS_UltimasCompras, campo);
@@ -237,11 +246,7 @@ void TF_TelemarketingAtendimento::iniciaCabecalho()
     if (escolhida) {
         tabelas.setRecNo(*escolhida + 1);
         if (isEdit()) {
-            QVariant condicao = ultimaCompra(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"));
-            if (condicao.isNull())
-                condicao = ctx.cond_pagamento;
-            defineChave(m_condicao, condicao);
-            m_condicao.combo->setEnabled(false);
+            mostraCondicaoDoPedidoReaberto();
         } else {
             defineChave(m_condicao, atual(m_dm->CDS_CondicaoPagamento, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")));
             m_condicao.combo->setEnabled(true);

@@ -296,11 +296,7 @@ void TF_TelemarketingAtendimento::DBLookupComboBoxTabelaPrecoCloseUp()
 
     if (!condicoes.IsEmpty()) {
         if (isEdit()) {
-            QVariant condicao = ultimaCompra(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"));
-            if (condicao.isNull())
-                condicao = ctx.cond_pagamento;
-            defineChave(m_condicao, condicao);
-            m_condicao.combo->setEnabled(false);
+            mostraCondicaoDoPedidoReaberto();
         } else {
             // The table taken again (chosen again, or back after a refusal)
             // keeps the condition chosen under it.

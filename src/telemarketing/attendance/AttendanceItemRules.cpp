@@ -7,6 +7,7 @@
 #include "session/DatabaseError.h"
 #include "session/SqlStatement.h"
 #include "session/U_VORIX7.h"
+#include "telemarketing/attendance/ItemPricing.h"
 #include "telemarketing/attendance/ItemRules.h"
 #include "telemarketing/attendance/ItemRulesStatements.h"
 #include "telemarketing/data/TDMTelemarketing.h"
@@ -128,42 +129,7 @@ void TF_TelemarketingAtendimento::regrasItem(TDataSet &itens, QueryState estado)
                 return std::nullopt;
             return CashConditionRow{vista.value(0).toString(), vista.value(1)};
         }
-        Prices precos(const PriceQuery &q) override
-        {
-            TSQLQuery &ppl = t.m_dm->Q_PPL_TABELA_PRECO;
-            reabreItem(ppl, {{"SEQ_TABELA_PRECO", q.tabela},
-                             {"SEQ_PRODUTO", q.produto},
-                             {"CODIGO_EMPRESA", q.empresa},
-                             {"CODIGO_CLIENTE", q.cliente},
-                             {"SEQ_CONDICAO_PAGAMENTO", q.condicao},
-                             {"DATA", q.data},
-                             {"SEQUENCIAL_LINHA", q.linha},
-                             {"SEQUENCIAL_REGIAO_VENDA", q.regiao},
-                             {"CODIGO_REPRESENTANTE", q.representante},
-                             {"SEQ_ESPECIE_COBRANCA", q.especie},
-                             {"ID_SECAO_COMERCIAL", q.secaoComercial},
-                             {"PESO", q.peso},
-                             {"QUANTIDADE_PREVISTA", q.quantidadePrevista},
-                             {"SEQUENCIAL_ITEM_PEDIDO", q.itemPedido},
-                             {"ID_CAMPANHA_FIFO", q.campanha}});
-            const auto preco = [&ppl](const char *campo) { return numeroItem(linhaAtual(ppl, campo)); };
-            Prices p;
-            p.vendaLiberada = preco("VENDA_LIBERADA");
-            p.precoFifo = preco("PRECO_FIFO");
-            p.precoTabela = preco("PRECO_TABELA");
-            p.precoLiberado = preco("PRECO_LIBERADO");
-            p.precoPromocao = preco("PRECO_PROMOCAO");
-            p.precoAcordo = preco("PRECO_ACORDO");
-            p.precoMinimo = preco("PRECO_MINIMO");
-            p.precoMinimoTabela = preco("PRECO_MINIMO_TABELA");
-            p.precoMaximo = preco("PRECO_MAXIMO");
-            p.precoBase = preco("PRECO_BASE");
-            p.tabelaPrecoBase = preco("TABELA_PRECO_BASE");
-            p.numeroTabelaBase = linhaAtual(ppl, "NUMERO_TABELA_BASE");
-            p.sequencialProdutoBase = linhaAtual(ppl, "SEQUENCIAL_PRODUTO_BASE");
-            p.pesoMinimoNegociado = linhaAtual(ppl, "PESO_MINIMO_NEGOCIADO");
-            return p;
-        }
+        Prices precos(const PriceQuery &q) override { return precosDaVenda(t.m_dm->Q_PPL_TABELA_PRECO, q); }
         double itemPedidoAbaixoTabela() override
         {
             TSQLQuery &parametros = t.m_dm->Q_ParametrosVendas;

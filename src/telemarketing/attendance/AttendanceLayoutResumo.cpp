@@ -315,6 +315,10 @@ QWidget *TF_TelemarketingAtendimento::buildDetalhesResumo()
     m_detalhesResumo->addTab(m_tsRemessa, QStringLiteral("Remessa por Conta e Ordem"));
     m_detalhesResumo->setTabVisible(m_detalhesResumo->indexOf(m_tsRemessa), false);
 
+    connect(m_btnEditarItem, &QToolButton::clicked, this, [this] { guarded([this] { editarItemClick(); }); });
+    connect(m_gradeItens, &TcxGridBandedView::rowDoubleClicked, this, [this] { guarded([this] { editarItemClick(); }); });
+    connect(m_btnExcluirItem, &QToolButton::clicked, this, [this] { guarded([this] { excluirItemClick(); }); });
+    connect(m_btnIncluirItem, &QToolButton::clicked, this, [this] { guarded([this] { iniciaItem(OrigemItem::NovoItem); }); });
     connect(destinos, &QToolButton::clicked, this, [this] { guarded([this] { mostraDestinos(); }); });
     connect(m_detalhesResumo, &QTabWidget::currentChanged, this, [this] { guarded([this] { detalheResumoAlterado(); }); });
     return m_detalhesResumo;

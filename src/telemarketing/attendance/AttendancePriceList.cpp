@@ -269,11 +269,11 @@ QWidget *TF_TelemarketingAtendimento::buildPainelPrecos(QWidget *parent)
 
     // Keys and clicks of the grid start item entry.
     connect(m_gradePrecos, &TcxGridBandedView::rowDoubleClicked, this,
-            [this] { guarded([this] { adicionaProduto(); }); });
+            [this] { guarded([this] { iniciaItem(OrigemItem::GradePrecos); }); });
     connect(m_gradePrecos, &TcxGridBandedView::enterPressed, this, [this] {
         guarded([this] {
             if (m_gradePrecos->visibleRowCount() > 0)
-                adicionaProduto();
+                iniciaItem(OrigemItem::GradePrecos);
             else
                 incluirProdutoClick();
         });
@@ -306,7 +306,7 @@ QWidget *TF_TelemarketingAtendimento::buildPainelPrecos(QWidget *parent)
             if (m_gradePrecos->visibleRowCount() != 1)
                 return;
             m_gradePrecos->setCurrentSourceRow(m_gradePrecos->sourceRowAt(0));
-            adicionaProduto();
+            iniciaItem(OrigemItem::GradePrecos);
         });
     });
     return painel;

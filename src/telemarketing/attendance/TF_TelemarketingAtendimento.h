@@ -2,16 +2,21 @@
 
 #include "framework/forms/TCF_Single_Form7.h"
 #include "telemarketing/attendance/AttendanceRules.h"
+#include "telemarketing/attendance/ItemEntry.h"
 #include "telemarketing/attendance/OrderHeaderRules.h"
 #include "telemarketing/attendance/PriceListParameters.h"
 #include "telemarketing/attendance/ProductFilter.h"
+#include "telemarketing/attendance/TF_TelemarketingPedidoItem.h"
 #include "telemarketing/data/DataModuleScreens.h"
 
 #include <QMap>
 #include <QList>
 #include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -53,7 +58,7 @@ class UltimasComprasPanel;
 // modally and deletes it when it closes. It reads the call from the
 // workspace's attendance context while it is open, and owns its own
 // telemarketing data module, whose dataset events it answers.
-class TF_TelemarketingAtendimento : public TCF_Single_Form7, public AttendanceDataHandlers {
+class TF_TelemarketingAtendimento : public TCF_Single_Form7, public AttendanceDataHandlers, public PedidoItemContexto {
     Q_OBJECT
 public:
     explicit TF_TelemarketingAtendimento(QWidget *parent = nullptr);
@@ -67,17 +72,24 @@ public:
 
     TDMTelemarketing &dataModule() const { return *m_dm; }
 
+    // What the item dialog reads of the screen.
+    TDMTelemarketing &dataModule() override { return *m_dm; }
+    double empresa() override;
+    bool modoMix() override { return vExibirQtdeNegociadaMixProduto; }
+    bool acordoAcrescido() override;
+    void dialogoFechado() override { ItemPreenchePrecoMinimo(); }
+
     // The data module's events while this screen's module is the one in use.
     void CDS_PedidoAfterInsert(TDataSet &) override;               // a new order's defaults
     void CDS_PedidoBeforePost(TDataSet &) override;                // the header's checks before it is written
-    void Q_TempItemPedidoBeforeOpen(TDataSet &) override {}        // the staged items' price table and weight
+    void Q_TempItemPedidoBeforeOpen(TDataSet &) override;          // the staged items' price table
     void Q_TempItemPedidoAfterScroll(TDataSet &) override {}       // follows the current staged item
-    void CDS_TempItemPedidoAfterOpen(TDataSet &) override {}       // the staged items' totals
+    void CDS_TempItemPedidoAfterOpen(TDataSet &) override;         // the staged items' remainder of the mix
     void CDS_TempItemPedidoBeforePost(TDataSet &) override;        // price and discount rules of a staged item
-    void CDS_TempItemPedidoAfterPost(TDataSet &) override {}       // writes the staged item into the order
-    void CDS_TempItemPedidoAfterScroll(TDataSet &) override {}     // follows the current staged item
+    void CDS_TempItemPedidoAfterPost(TDataSet &) override;         // the remainder and the header's lock
+    void CDS_TempItemPedidoAfterScroll(TDataSet &) override;       // the item buttons follow the staged items
     void CDS_ItemPedidoEdicaoBeforePost(TDataSet &) override;      // price and discount rules of an order's item
-    void CDS_ItemPedidoEdicaoBeforeDelete(TDataSet &) override {}  // may refuse removing an order's item
+    void CDS_ItemPedidoEdicaoBeforeDelete(TDataSet &) override;    // refuses removing an item cut whole
     void CDS_ItemDistribuicaoRedeBeforePost(TDataSet &) override {} // checks a store's share of an item
 
 protected:
@@ -161,7 +173,8 @@ private:
     void ajustaColunasItens(double /*numeroTabela*/, double /*empresa*/, double /*representante*/,
                             double /*cliente*/) {} // item-count and minimum-price columns for the price table
     void ItemPreenchePrecoMinimo() {}        // fills the item grid's minimum prices
-    void limpaTempItem() {}                  // empties the staged items of the attendance
+    void limpaTempItem();                    // empties the staged items of the attendance
+    void edtQuantidadePrevistaExit() {}      // the remainder of the mix's planned quantity
     void descartaPedido() {}                 // deletes the order without items and its staged items
     bool encerraPedidoComItens() { return true; } // delivery checks and finalizarPedido of an order with items
     void ajustaModosQuantidadePedido();     // per-item and mix modes from the reopened order itself
@@ -324,6 +337,8 @@ private:
     static QVariant atual(const TDataSet &lista, const QString &campo);
     // The reopened order's row of the latest purchases; null without one.
     QVariant ultimaCompra(const QString &campo) const;
+    // The reopened order's condition (the attendance's when it has none), fixed.
+    void mostraCondicaoDoPedidoReaberto();
     double tabelaAtual() const;
     double condicaoAtual() const;
     double campanhaAtual() const;
@@ -404,8 +419,7 @@ private:
     void qtdePretendidaExit();
     void destacaFaixa(int faixa);
     // The item-entry routines the grid's keys and clicks start.
-    void adicionaProduto() {}      // adds the price list's current product to the order
-    void incluirProdutoClick() {}  // "  &Incluir Produto": adds a product chosen by code
+    void incluirProdutoClick();    // "  &Incluir Produto": adds a product chosen by code
 
     ProductFilter *m_filtroProdutos = nullptr;
     QList<QCheckBox *> m_caixasFiltro; // by FiltroProduto
@@ -434,6 +448,41 @@ private:
     QVariant sequencial_linha;
     // The quantity field of the item dialog while one is open.
     QPointer<QWidget> m_editQuantidadeItem;
+
+    // Item entry (AttendanceItems.cpp) ------------------------------------------------------------
+public:
+    // Makes the item dialog for item entry, the product choice enabled or not.
+    // The screen's own shows TF_TelemarketingPedidoItem over the price list;
+    // tests put theirs in its place.
+    std::function<std::unique_ptr<ItemEntry::DialogoItem>(bool produtoEditavel)> criaDialogoItem;
+
+private:
+    using OrigemItem = ItemEntry::Origem;
+    // Starts item entry and answers its errors: the message of any but a
+    // silent abort, then the pending item edits cancelled.
+    void iniciaItem(OrigemItem origem);
+    void editarItemClick();
+    void excluirItemClick();
+    void desfazEdicoesItem();
+    void exigeQtdePretendida();
+    bool existePedido();
+    void preparaCabecalhoParaItem();
+    // Adds or changes the price list's current product in the order.
+    void adicionaProduto(OrigemItem origem);
+    // Writes the price row as the product's staged item and into the order;
+    // false when an item rule refused it (everything of it undone).
+    bool InsereProdutos(TDataSet &origem);
+    void P_Incluir_item_Pedido();
+    void InsereItemPedido();
+    void vinculaItemPedido(const QVariant &produto, const QVariant &pedido);
+    // Writes the current staged item into the order through the ERP's package, in the campaign.
+    void incluiNoPedido(const QVariant &campanha);
+    void reabreItensPedido();
+    // Deletes the item in one transaction; false, after telling, when refused.
+    bool excluiItemBanco(const QVariant &sequencialItemPedido);
+    std::unique_ptr<ItemEntry::DialogoItem> dialogoPadrao(bool produtoEditavel);
+    // Products of the order before the entry running ("Edit"): they keep their items.
+    QSet<double> m_produtosAntesDaEntrada;
 };
 
 } // namespace vorix

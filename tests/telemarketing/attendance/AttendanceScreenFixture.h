@@ -77,7 +77,7 @@ QList<double> codes(const QString &sql)
 }
 
 // A key list as the screen's session holds it.
-QList<double> keyList(int chave)
+[[maybe_unused]] QList<double> keyList(int chave)
 {
     SqlStatement query(QStringLiteral("SELECT numero FROM vorix.clausula_in WHERE chave = :CHAVE ORDER BY numero"));
     query.bind(QStringLiteral("CHAVE"), chave).exec();

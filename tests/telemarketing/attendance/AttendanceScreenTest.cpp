@@ -212,8 +212,9 @@ TEST_P(AttendanceObservations, ShareTheScreenWidthByTheParameters)
     EXPECT_EQ(child("gbObservacaoCorpoNota")->isHidden(), c.corpo != 1);
     EXPECT_EQ(child("gbObservacaoFaturamento")->isHidden(), c.faturamento != 1);
     for (const char *box : {"gbObservacaoPedido", "gbObservacaoExpedicao", "gbObservacaoCorpoNota", "gbObservacaoFaturamento"})
-        if (!child(box)->isHidden())
+        if (!child(box)->isHidden()) {
             EXPECT_EQ(child(box)->width(), width) << box;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AttendanceObservations,
@@ -229,7 +230,7 @@ TEST_F(AttendanceScreen, TheClockShowsTheServersTimeSinceTheStartUntilTheOccurre
     open();
     auto *tempo = child<QLabel>("lblTempo");
     EXPECT_EQ(tempo->text(), QStringLiteral("00:00"));
-    QTest::qWaitFor([&] { return tempo->text() != QLatin1String("00:00"); }, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tempo->text() != QLatin1String("00:00"); }, 3000));
     EXPECT_EQ(tempo->text(), QStringLiteral("00:01:05")) << "10:00:00 on the server, started at 09:58:55";
     auto *relogio = m_screen->findChild<QTimer *>(QStringLiteral("TimerRelogio"));
     ASSERT_NE(relogio, nullptr);
