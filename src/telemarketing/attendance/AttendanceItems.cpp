@@ -12,6 +12,8 @@
 #include "session/TGlobal_Library.h"
 #include "session/Transaction.h"
 #include "telemarketing/attendance/ItemEntryStatements.h"
+#include "telemarketing/attendance/ItemPricing.h"
+#include "telemarketing/attendance/MixStatements.h"
 #include "telemarketing/attendance/ItemRulesStatements.h"
 #include "telemarketing/data/TDMTelemarketing.h"
 #include "telemarketing/workspace/AttendanceContext.h"
@@ -697,6 +699,128 @@ void TF_TelemarketingAtendimento::limpaTempItem()
         preparados.First();
         preparados.Delete();
     }
+}
+
+// Repricing the mix at the quantity reached ------------------------------------------------------------------
+
+void TF_TelemarketingAtendimento::recalculaPrecosMix()
+{
+    TClientDataSet &preparados = m_dm->CDS_TempItemPedido;
+    if (!preparados.Active())
+        return;
+    {
+        // The grid is not drawn row by row while the items are repriced; the
+        // agent's row stays focused.
+        struct Suspensa {
+            TcxGridBandedView &grade;
+            int focada;
+            ~Suspensa()
+            {
+                grade.setUpdatesEnabled(true);
+                if (focada >= 0)
+                    grade.setCurrentSourceRow(focada);
+            }
+        } suspensa{*m_gradeItens, m_gradeItens->currentSourceRow()};
+        m_gradeItens->setUpdatesEnabled(false);
+        for (preparados.First(); !preparados.Eof(); preparados.Next()) {
+            const bool repreciado = repreciaItemMix(preparados);
+            cancelaPendentes(preparados);
+            if (!repreciado)
+                break;
+        }
+        filtroProdutos().clica(FiltroProduto::Todos, false);
+        filtroProdutos().clica(FiltroProduto::Todos, true);
+    }
+    if (preparados.Active() && !preparados.IsEmpty())
+        ItemPreenchePrecoMinimo();
+}
+
+void TF_TelemarketingAtendimento::recalculaPrecosMixEdicao()
+{
+    TClientDataSet &itens = m_dm->CDS_ItemPedidoEdicao;
+    if (!itens.Active())
+        return;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        const bool repreciado = repreciaItemMix(itens);
+        cancelaPendentes(itens);
+        if (!repreciado)
+            break;
+    }
+    if (!itens.IsEmpty())
+        ItemPreenchePrecoMinimo();
+}
+
+bool TF_TelemarketingAtendimento::repreciaItemMix(TClientDataSet &itens)
+{
+    const QVariant campanha = itens.FindField(QStringLiteral("ID_CAMPANHA_FIFO"))
+                                  ? valor(itens, "ID_CAMPANHA_FIFO")
+                                  : valor(m_dm->CDS_Campanha, "ID_CAMPANHA_FIFO");
+    std::optional<ItemRules::CashConditionRow> linhaVista;
+    SqlStatement vista(MixStatements::condicaoVista());
+    vista.bind(QStringLiteral("SEQUENCIAL_TABELA_PRECO"), tabelaAtual()).exec();
+    if (vista.next())
+        linhaVista = ItemRules::CashConditionRow{vista.value(0).toString(), vista.value(1)};
+    const double condicaoVista = ItemRules::cashCondition(linhaVista);
+
+    ItemRules::PriceQuery q;
+    q.tabela = pedido(QStringLiteral("SEQUENCIAL_TABELA_PRECO"));
+    q.produto = valor(itens, "SEQUENCIAL_PRODUTO");
+    q.empresa = empresa();
+    q.cliente = pedido(QStringLiteral("CODIGO_CLIENTE"));
+    q.condicao = condicaoVista != 0 ? QVariant(condicaoVista) : pedido(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"));
+    q.data = pedido(QStringLiteral("DATA_EMISSAO"));
+    q.linha = valor(itens, "SEQUENCIAL_LINHA");
+    q.regiao = pedido(QStringLiteral("SEQUENCIAL_REGIAO_VENDA"));
+    q.representante = pedido(QStringLiteral("CODIGO_REPRESENTANTE"));
+    q.especie = pedido(QStringLiteral("ID_ESPECIE_COBRANCA"));
+    q.secaoComercial = pedido(QStringLiteral("ID_SECAO_COMERCIAL"));
+    q.peso = 0.0;
+    q.quantidadePrevista = pedido(QStringLiteral("QUANTIDADE_PREVISTA"));
+    q.itemPedido = valor(itens, "SEQUENCIAL_ITEM_PEDIDO");
+    q.campanha = campanha;
+    const ItemRules::Prices precos = precosDaVenda(m_dm->Q_PPL_TABELA_PRECO, q);
+    if (precos.precoMinimo <= 0)
+        return true;
+
+    // The order's item and the item's row change together or not at all.
+    try {
+        TransacaoItem transacao;
+        SqlStatement(MixStatements::atualizaPrecoItemPedido())
+            .bind(QStringLiteral("VALOR_UNITARIO"), precos.precoMinimo)
+            .bind(QStringLiteral("PESO_MINIMO_NEGOCIADO"), precos.pesoMinimoNegociado)
+            .bind(QStringLiteral("VALOR_UNITARIO_TABELA"), precos.precoMinimoTabela)
+            .bind(QStringLiteral("VALOR_UNITARIO_MINIMO"), precos.precoMinimo)
+            .bind(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), valor(itens, "SEQUENCIAL_ITEM_PEDIDO"))
+            .bind(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido(QStringLiteral("SEQUENCIAL_PEDIDO")))
+            .exec();
+        // The item rules run on the post, and the data module writes it.
+        itens.Edit();
+        define(itens, "VALOR_UNITARIO", precos.precoMinimo);
+        define(itens, "PESO_MINIMO_NEGOCIADO", precos.pesoMinimoNegociado);
+        define(itens, "VALOR_UNITARIO_TABELA", precos.precoMinimoTabela);
+        define(itens, "VALOR_UNITARIO_MINIMO", precos.precoMinimo);
+        itens.Post();
+        transacao.commit();
+    } catch (const Abort &) {
+        // The item rules told the agent already.
+        return false;
+    } catch (const std::exception &erro) {
+        Messages::error(errorText(erro), Messages::erroTitle());
+        return false;
+    }
+
+    TClientDataSet &lista = m_dm->CDS_ConsultaPrecos;
+    if (lista.Active()) {
+        const ListaSemFiltro semFiltro(lista);
+        if (lista.Locate(QStringLiteral("CODIGO_PRODUTO"), {valor(itens, "CODIGO_PRODUTO")})) {
+            // The list is never written: its row only shows the order.
+            lista.Edit();
+            define(lista, "VALOR_UNITARIO", precos.precoMinimo);
+            lista.Post();
+            lista.MergeChangeLog();
+        }
+    }
+    return true;
 }
 
 // The data module's events of the items -----------------------------------------------------------------------

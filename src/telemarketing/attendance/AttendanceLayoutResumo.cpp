@@ -9,6 +9,7 @@
 #include "session/TGlobal_Library.h"
 #include "telemarketing/attendance/AttendanceFieldLabel.h"
 #include "telemarketing/attendance/AttendanceGrids.h"
+#include "telemarketing/attendance/MixRules.h"
 #include "telemarketing/data/TDMTelemarketing.h"
 
 #include <QCheckBox>
@@ -262,6 +263,8 @@ QWidget *TF_TelemarketingAtendimento::buildDetalhesResumo()
     auto *mix = new QGroupBox(QStringLiteral("Quantidade Negociada Por Pedido (Mix de Produtos)"), produtos);
     mix->setObjectName(QStringLiteral("gbQuantidadeNegociada"));
     mix->hide();
+    m_gbQuantidadeNegociada = mix;
+    montaGrupoMix(mix);
     itens->addWidget(mix);
     m_gradeItens = new TcxGridBandedView(produtos);
     m_gradeItens->setObjectName(QStringLiteral("cxGridItens"));
@@ -273,9 +276,12 @@ QWidget *TF_TelemarketingAtendimento::buildDetalhesResumo()
     m_gradeItens->setColumns(AttendanceGrids::itens());
     m_gradeItens->setFooterVisible(true);
     m_gradeItens->setFooterSummaries(AttendanceGrids::itensRodape());
+    m_gradeItens->setCellStyler([this](int row, const QString &field) { return estiloCelulaItem(row, field); });
     itens->addWidget(m_gradeItens, 1);
-    m_pnlAbaixoMinimo = new QLabel(produtos);
-    m_pnlAbaixoMinimo->setObjectName(QStringLiteral("pnlAbaixoMinimo"));
+    auto *abaixoMinimo = new QLabel(MixRules::abaixoMinimoText(), produtos);
+    abaixoMinimo->setObjectName(QStringLiteral("pnlAbaixoMinimo"));
+    abaixoMinimo->setStyleSheet(QStringLiteral("color: red;"));
+    m_pnlAbaixoMinimo = abaixoMinimo;
     m_pnlAbaixoMinimo->hide();
     itens->addWidget(m_pnlAbaixoMinimo);
     produtosLayout->addLayout(itens, 1);

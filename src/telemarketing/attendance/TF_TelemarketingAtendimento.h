@@ -170,15 +170,15 @@ private:
     // Routines of the order's header, price list, items and finalisation.
     void iniciaCabecalhoPedido();            // proposes the header's choices and opens the order
     void focaPrimeiroCampoVazio();           // focuses the first header combo box without text
-    void ajustaColunasItens(double /*numeroTabela*/, double /*empresa*/, double /*representante*/,
-                            double /*cliente*/) {} // item-count and minimum-price columns for the price table
-    void ItemPreenchePrecoMinimo() {}        // fills the item grid's minimum prices
+    void ajustaColunasItens(double numeroTabela, double empresa, double representante,
+                            double cliente); // item-count and minimum-price columns for the price table
+    void ItemPreenchePrecoMinimo();          // fills the item grid's minimum prices
     void limpaTempItem();                    // empties the staged items of the attendance
-    void edtQuantidadePrevistaExit() {}      // the remainder of the mix's planned quantity
+    void edtQuantidadePrevistaExit();        // the remainder of the mix's planned quantity
     void descartaPedido() {}                 // deletes the order without items and its staged items
     bool encerraPedidoComItens() { return true; } // delivery checks and finalizarPedido of an order with items
     void ajustaModosQuantidadePedido();     // per-item and mix modes from the reopened order itself
-    void ajustaQuantidadeNegociada() {}      // the mix group "Quantidade Negociada Por Pedido" and its remainder
+    void ajustaQuantidadeNegociada();        // the mix group "Quantidade Negociada Por Pedido" and its remainder
     void montaGradeDistribuicao() {}         // builds the network distribution grid
     void verificaEstoqueDistribuicao() {}    // checks the items' stock under automatic cut before distributing
     void mostraCortes() {}                   // the cut-products list
@@ -483,6 +483,34 @@ private:
     std::unique_ptr<ItemEntry::DialogoItem> dialogoPadrao(bool produtoEditavel);
     // Products of the order before the entry running ("Edit"): they keep their items.
     QSet<double> m_produtosAntesDaEntrada;
+    // "&Calcular"'s repricing at the minimum price of the quantity reached:
+    // the staged items ("Insert") or the order's items ("Edit").
+    void recalculaPrecosMix();
+    void recalculaPrecosMixEdicao();
+    // Reprices the current row of `itens` at the minimum price of the
+    // order's planned quantity: its order item and the row itself (under the
+    // item rules) in one transaction, then the price list's row. False,
+    // after the agent was told, when that was refused: nothing of it changed.
+    bool repreciaItemMix(TClientDataSet &itens);
+
+    // Negotiated mix and minimum prices (AttendanceMix.cpp) -----------------------------------------------
+public:
+    // Some item's unit price is below its minimum price (verificaPrecoMinimo).
+    bool existeValorAbaixoMinimo() const { return vExisteValorAbaixoMinimo; }
+
+private:
+    // The controls of "Quantidade Negociada Por Pedido (Mix de Produtos)".
+    void montaGrupoMix(QGroupBox *grupo);
+    void calcularClick();
+    // RESTANTE_MIX_PRODUTO over the items of `itens`.
+    void gravaRestante(const TDataSet &itens);
+    void verificaPrecoMinimo();
+    std::optional<CellStyle> estiloCelulaItem(int row, const QString &field);
+
+    bool vExisteValorAbaixoMinimo = false;
+    QGroupBox *m_gbQuantidadeNegociada = nullptr;
+    TDBEdit *m_edtQuantidadePrevista = nullptr;
+    QPushButton *m_btnCalcular = nullptr;
 };
 
 } // namespace vorix
