@@ -2,6 +2,7 @@
 // the lists behind its combo boxes, a new order's defaults, the checks before
 // the order is written and the load of the price list with its choices.
 #include "telemarketing/attendance/TF_TelemarketingAtendimento.h"
+#include "telemarketing/attendance/AttendanceData.h"
 
 #include "framework/controls/DataControls.h"
 #include "framework/core/Messages.h"
@@ -25,18 +26,8 @@ namespace vorix {
 using namespace OrderHeaderRules;
 
 namespace {
-void reabre(TDataSet &dataSet, std::initializer_list<std::pair<const char *, QVariant>> params)
-{
-    dataSet.Close();
-    for (const auto &[name, value] : params)
-        dataSet.Params().ParamByName(QString::fromLatin1(name)) = value;
-    dataSet.Open();
-}
-
-double numero(const QVariant &value)
-{
-    return value.isNull() ? 0 : value.toDouble();
-}
+using AttendanceData::numero;
+using AttendanceData::reabre;
 
 // A key number as text for the statements that compare it with text.
 QString texto(double numero)
@@ -98,10 +89,7 @@ void TF_TelemarketingAtendimento::reaplicaChave(HeaderCombo &combo)
 
 QVariant TF_TelemarketingAtendimento::atual(const TDataSet &lista, const QString &campo)
 {
-    if (!lista.Active() || lista.IsEmpty())
-        return {};
-    const TField *field = lista.FindField(campo);
-    return field ? field->Value() : QVariant();
+    return AttendanceData::atual(lista, campo);
 }
 
 void TF_TelemarketingAtendimento::mostraCondicaoDoPedidoReaberto()

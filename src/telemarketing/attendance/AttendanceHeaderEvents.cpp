@@ -2,6 +2,7 @@
 // lists, the chains each choice sets off, the freight and delivery-place
 // controls, the header lock and the first empty field.
 #include "telemarketing/attendance/TF_TelemarketingAtendimento.h"
+#include "telemarketing/attendance/AttendanceData.h"
 
 #include "framework/controls/DataControls.h"
 #include "framework/core/Messages.h"
@@ -26,10 +27,7 @@ namespace vorix {
 using namespace OrderHeaderRules;
 
 namespace {
-double numero(const QVariant &value)
-{
-    return value.isNull() ? 0 : value.toDouble();
-}
+using AttendanceData::numero;
 
 // The events of a combo box the header answers: its list opening (drop-down),
 // the list closing, whether something was chosen or not (close-up, once the

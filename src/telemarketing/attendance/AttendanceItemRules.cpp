@@ -2,6 +2,7 @@
 // item of the order goes through before it is posted, answered from the data
 // module, the order's row and the screen's controls.
 #include "telemarketing/attendance/TF_TelemarketingAtendimento.h"
+#include "telemarketing/attendance/AttendanceData.h"
 
 #include "framework/grid/TcxGridBandedView.h"
 #include "session/DatabaseError.h"
@@ -15,27 +16,11 @@
 namespace vorix {
 
 namespace {
-void reabreItem(TDataSet &dataSet, std::initializer_list<std::pair<const char *, QVariant>> params)
-{
-    dataSet.Close();
-    for (const auto &[name, value] : params)
-        dataSet.Params().ParamByName(QString::fromLatin1(name)) = value;
-    dataSet.Open();
-}
 
-double numeroItem(const QVariant &value)
-{
-    return value.isNull() ? 0 : value.toDouble();
-}
 
-// A column of a dataset's current row; null while it is closed or empty.
-QVariant linhaAtual(const TDataSet &dataSet, const char *campo)
-{
-    if (!dataSet.Active() || dataSet.IsEmpty())
-        return {};
-    const TField *field = dataSet.FindField(QString::fromLatin1(campo));
-    return field ? field->Value() : QVariant();
-}
+using AttendanceData::numero;
+using AttendanceData::reabre;
+using AttendanceData::atual;
 
 // A key BuscaValor gives as text, as the number the item's key fields hold.
 QVariant chaveNumerica(const QVariant &texto)
@@ -72,10 +57,10 @@ void TF_TelemarketingAtendimento::regrasItem(TDataSet &itens, QueryState estado)
 
         std::optional<QVariant> linhaProduto(const QString &codigoProduto) override
         {
-            reabreItem(t.m_dm->Q_Linha, {{"CODIGO_PRODUTO", codigoProduto}});
+            reabre(t.m_dm->Q_Linha, {{"CODIGO_PRODUTO", codigoProduto}});
             if (t.m_dm->Q_Linha.IsEmpty())
                 return std::nullopt;
-            return linhaAtual(t.m_dm->Q_Linha, "SEQUENCIAL_LINHA");
+            return atual(t.m_dm->Q_Linha, "SEQUENCIAL_LINHA");
         }
         QVariant sequencialProduto(const QVariant &codigoProduto) override
         {
@@ -85,13 +70,13 @@ void TF_TelemarketingAtendimento::regrasItem(TDataSet &itens, QueryState estado)
         {
             SqlStatement peso(ItemRulesStatements::pesoLiquidoPorCodigo());
             peso.bind(QStringLiteral("COD"), codigoProduto.toString()).exec();
-            return peso.next() ? numeroItem(peso.value(0)) : 0;
+            return peso.next() ? numero(peso.value(0)) : 0;
         }
         double toleranciaCategoria(const QVariant &categoria) override
         {
             SqlStatement tolerancia(ItemRulesStatements::toleranciaCategoria());
             tolerancia.bind(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), categoria).exec();
-            return tolerancia.next() ? numeroItem(tolerancia.value(0)) : 0;
+            return tolerancia.next() ? numero(tolerancia.value(0)) : 0;
         }
         std::optional<ProductUnit> unidadeProduto(const QVariant &sequencialProduto) override
         {
@@ -99,28 +84,28 @@ void TF_TelemarketingAtendimento::regrasItem(TDataSet &itens, QueryState estado)
             produto.bind(QStringLiteral("SEQUENCIAL_PRODUTO"), sequencialProduto).exec();
             if (!produto.next())
                 return std::nullopt;
-            return ProductUnit{numeroItem(produto.value(0)), produto.value(1).toString()};
+            return ProductUnit{numero(produto.value(0)), produto.value(1).toString()};
         }
         double valorOutrosItens(const QVariant &sequencialProduto) override
         {
-            reabreItem(t.m_dm->Q_ValorTotalPedido, {{"SEQUENCIAL_PRODUTO", sequencialProduto}});
-            return numeroItem(linhaAtual(t.m_dm->Q_ValorTotalPedido, "VALOR_TOTAL"));
+            reabre(t.m_dm->Q_ValorTotalPedido, {{"SEQUENCIAL_PRODUTO", sequencialProduto}});
+            return numero(atual(t.m_dm->Q_ValorTotalPedido, "VALOR_TOTAL"));
         }
         CreditSituation credito(const CreditQuery &c) override
         {
             TDMTelemarketing &dm = *t.m_dm;
-            reabreItem(dm.Q_LimiteCliente, {{"CLIENTE", c.cliente}, {"SEQUENCIAL_PEDIDO", c.pedido}, {"TOLERANCIA", c.tolerancia}});
-            reabreItem(dm.Q_Categoria_Limite, {{"SEQUENCIAL_CATEGORIA_PEDIDO", c.categoria}});
+            reabre(dm.Q_LimiteCliente, {{"CLIENTE", c.cliente}, {"SEQUENCIAL_PEDIDO", c.pedido}, {"TOLERANCIA", c.tolerancia}});
+            reabre(dm.Q_Categoria_Limite, {{"SEQUENCIAL_CATEGORIA_PEDIDO", c.categoria}});
             for (TClientDataSet *caixa : {&dm.CDS_Credito_Cliente, &dm.CDS_Credito_Rede})
-                reabreItem(*caixa, {{"CODIGO_CLIENTE", c.cliente}, {"SEQUENCIAL_PEDIDO", c.pedido}, {"CODIGO_EMPRESA", c.empresa}});
-            return {numeroItem(linhaAtual(dm.Q_LimiteCliente, "DISPONIVEL")),
-                    numeroItem(linhaAtual(dm.Q_LimiteCliente, "BLOQUEIO_LIMITE")),
-                    numeroItem(linhaAtual(dm.Q_Categoria_Limite, "BLOQUEIO_POR_LIMITE")),
-                    numeroItem(linhaAtual(dm.CDS_Credito_Cliente, "LIMITE_PEDIDO")),
-                    numeroItem(linhaAtual(dm.CDS_Credito_Rede, "LIMITE_PEDIDO"))};
+                reabre(*caixa, {{"CODIGO_CLIENTE", c.cliente}, {"SEQUENCIAL_PEDIDO", c.pedido}, {"CODIGO_EMPRESA", c.empresa}});
+            return {numero(atual(dm.Q_LimiteCliente, "DISPONIVEL")),
+                    numero(atual(dm.Q_LimiteCliente, "BLOQUEIO_LIMITE")),
+                    numero(atual(dm.Q_Categoria_Limite, "BLOQUEIO_POR_LIMITE")),
+                    numero(atual(dm.CDS_Credito_Cliente, "LIMITE_PEDIDO")),
+                    numero(atual(dm.CDS_Credito_Rede, "LIMITE_PEDIDO"))};
         }
-        QString tipoEspecie() override { return linhaAtual(t.m_dm->CDS_Cobranca, "TIPO").toString(); }
-        QVariant campanhaAtual() override { return linhaAtual(t.m_dm->CDS_Campanha, "ID_CAMPANHA_FIFO"); }
+        QString tipoEspecie() override { return atual(t.m_dm->CDS_Cobranca, "TIPO").toString(); }
+        QVariant campanhaAtual() override { return atual(t.m_dm->CDS_Campanha, "ID_CAMPANHA_FIFO"); }
         std::optional<CashConditionRow> condicaoVista(const QVariant &tabela) override
         {
             SqlStatement vista(ItemRulesStatements::condicaoVista());
@@ -134,8 +119,8 @@ void TF_TelemarketingAtendimento::regrasItem(TDataSet &itens, QueryState estado)
         {
             TSQLQuery &parametros = t.m_dm->Q_ParametrosVendas;
             if (!parametros.Active())
-                reabreItem(parametros, {{"CODIGO_EMPRESA", t.empresa()}});
-            return numeroItem(linhaAtual(parametros, "ITEM_PEDIDO_ABAIXO_TABELA"));
+                reabre(parametros, {{"CODIGO_EMPRESA", t.empresa()}});
+            return numero(atual(parametros, "ITEM_PEDIDO_ABAIXO_TABELA"));
         }
         QVariant utilizaTabelaPreco() override
         {

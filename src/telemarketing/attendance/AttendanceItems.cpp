@@ -3,6 +3,7 @@
 // is staged in VORIX_CRM.TEMP_ITEM_PEDIDO and written into the order through
 // the ERP's package; deleting an item takes it out of both.
 #include "telemarketing/attendance/TF_TelemarketingAtendimento.h"
+#include "telemarketing/attendance/AttendanceData.h"
 
 #include "framework/core/Messages.h"
 #include "framework/core/UiGuard.h"
@@ -34,18 +35,13 @@ QString campo(const char *nome)
     return QString::fromLatin1(nome);
 }
 
-double numero(const QVariant &valor)
-{
-    return valor.isNull() ? 0 : valor.toDouble();
-}
+using AttendanceData::numero;
+using AttendanceData::reabre;
 
 // A column of a dataset's current row; null while it is closed, empty or has no such column.
 QVariant valor(const TDataSet &dataSet, const char *nome)
 {
-    if (!dataSet.Active() || dataSet.IsEmpty())
-        return {};
-    const TField *field = dataSet.FindField(campo(nome));
-    return field ? field->Value() : QVariant();
+    return AttendanceData::atual(dataSet, nome);
 }
 
 void define(TDataSet &dataSet, const char *nome, const QVariant &novo)
@@ -70,12 +66,6 @@ void cancelaPendentes(TClientDataSet &dataSet)
     cancelaEdicao(dataSet);
     if (dataSet.Active() && dataSet.ChangeCount() > 0)
         dataSet.CancelUpdates();
-}
-
-void reabre(TDataSet &dataSet)
-{
-    dataSet.Close();
-    dataSet.Open();
 }
 
 QSqlDatabase conexao()

@@ -2,6 +2,7 @@
 // what is still missing of it, "&Calcular", and the items' minimum prices
 // in the item grid with the items sold below them marked in red.
 #include "telemarketing/attendance/TF_TelemarketingAtendimento.h"
+#include "telemarketing/attendance/AttendanceData.h"
 
 #include "framework/controls/DataControls.h"
 #include "framework/core/Messages.h"
@@ -25,10 +26,7 @@
 namespace vorix {
 
 namespace {
-double numero(const QVariant &valor)
-{
-    return valor.isNull() ? 0 : valor.toDouble();
-}
+using AttendanceData::numero;
 
 // A column of a visible row of a dataset; null without such a column.
 QVariant daLinha(const TDataSet &dataSet, int linha, const char *nome)

@@ -1,12 +1,10 @@
 #include "telemarketing/attendance/ItemEntry.h"
+#include "telemarketing/attendance/AttendanceData.h"
 
 namespace vorix::ItemEntry {
 
 namespace {
-double numero(const QVariant &valor)
-{
-    return valor.isNull() ? 0 : valor.toDouble();
-}
+using AttendanceData::numero;
 
 // The fixed start of the ERP's quantity refusals; the product's code follows it.
 QString inicioRecusaQuantidade()

@@ -1,4 +1,5 @@
 #include "telemarketing/attendance/MixRules.h"
+#include "telemarketing/attendance/AttendanceData.h"
 
 #include "framework/core/DisplayMask.h"
 
@@ -7,10 +8,7 @@
 namespace vorix::MixRules {
 
 namespace {
-double numero(const QVariant &valor)
-{
-    return valor.isNull() ? 0 : valor.toDouble();
-}
+using AttendanceData::numero;
 } // namespace
 
 double restante(double quantidadePrevista, const QVariant &totalQuantidadeItem)

@@ -1,4 +1,5 @@
 #include "telemarketing/attendance/TF_TelemarketingPedidoItem.h"
+#include "telemarketing/attendance/AttendanceData.h"
 
 #include "framework/controls/DataControls.h"
 #include "framework/controls/DataLink.h"
@@ -34,20 +35,8 @@ using namespace ItemDialogRules;
 
 namespace {
 
-double numero(const QVariant &value)
-{
-    return value.isNull() ? 0 : value.toDouble();
-}
-
-// A column of a dataset's current row; null while it is closed, empty or
-// without the column.
-QVariant linhaAtual(const TDataSet &dataSet, const char *campo)
-{
-    if (!dataSet.Active() || dataSet.IsEmpty())
-        return {};
-    const TField *field = dataSet.FindField(QString::fromLatin1(campo));
-    return field ? field->Value() : QVariant();
-}
+using AttendanceData::atual;
+using AttendanceData::numero;
 
 bool temColuna(const TDataSet *dataSet, const char *campo)
 {
@@ -124,7 +113,7 @@ public:
 
     QVariant pedido(const QString &campo) const override
     {
-        return linhaAtual(dm.CDS_Pedido, campo.toLatin1().constData());
+        return atual(dm.CDS_Pedido, campo.toLatin1().constData());
     }
     double empresa() override { return t.m_contexto.empresa(); }
     std::optional<ItemRules::CashConditionRow> condicaoVista(const QVariant &tabela) override
@@ -395,7 +384,7 @@ void TF_TelemarketingPedidoItem::FormShow()
     raise();
     activateWindow();
     TDMTelemarketing &dm = m_contexto.dataModule();
-    edtCodigoProduto->setText(valueAsText(linhaAtual(dm.CDS_ConsultaPrecos, "CODIGO_PRODUTO")));
+    edtCodigoProduto->setText(valueAsText(atual(dm.CDS_ConsultaPrecos, "CODIGO_PRODUTO")));
     ligaCampos();
     gravar = false;
     m_fechado = false;
@@ -433,7 +422,7 @@ void TF_TelemarketingPedidoItem::recalculaItem()
         parametros.Open();
     }
     SqlStatement peso(ItemDialogStatements::pesoProduto());
-    peso.bind(QStringLiteral("UTILIZA_ESTOQUE_RESERVADO"), numero(linhaAtual(parametros, "UTILIZA_ESTOQUE_RESERVADO")))
+    peso.bind(QStringLiteral("UTILIZA_ESTOQUE_RESERVADO"), numero(atual(parametros, "UTILIZA_ESTOQUE_RESERVADO")))
         .bind(QStringLiteral("CODIGO_EMPRESA"), empresa)
         .bind(QStringLiteral("CODIGO_ALMOXARIFADO"), padrao)
         .bind(QStringLiteral("SEQUENCIAL_PRODUTO"), valorItem(QStringLiteral("SEQUENCIAL_PRODUTO")))
@@ -465,7 +454,7 @@ double TF_TelemarketingPedidoItem::buscaPrecoMinimo()
     preco.itemPedido = temColuna(item(), "SEQUENCIAL_ITEM_PEDIDO") ? valorItem(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"))
                                                                    : QVariant(0.0);
     preco.campanha = temColuna(item(), "ID_CAMPANHA_FIFO") ? valorItem(QStringLiteral("ID_CAMPANHA_FIFO"))
-                                                           : linhaAtual(dm.CDS_Campanha, "ID_CAMPANHA_FIFO");
+                                                           : atual(dm.CDS_Campanha, "ID_CAMPANHA_FIFO");
     preco.mix = m_contexto.modoMix();
     Ambiente ambiente(*this);
     return ItemDialogRules::buscaPrecoMinimo(ambiente, preco);
@@ -476,8 +465,8 @@ void TF_TelemarketingPedidoItem::AtualizarEstoqueVendas()
     const TDataSet &precos = m_contexto.dataModule().CDS_ConsultaPrecos;
     Q_EstoqueVendas.Close();
     Q_EstoqueVendas.Params().ParamByName(QStringLiteral("codigo_empresa")) = m_contexto.empresa();
-    Q_EstoqueVendas.Params().ParamByName(QStringLiteral("id_campanha_fifo")) = linhaAtual(precos, "ID_CAMPANHA_FIFO");
-    Q_EstoqueVendas.Params().ParamByName(QStringLiteral("sequencial_produto")) = linhaAtual(precos, "SEQUENCIAL_PRODUTO");
+    Q_EstoqueVendas.Params().ParamByName(QStringLiteral("id_campanha_fifo")) = atual(precos, "ID_CAMPANHA_FIFO");
+    Q_EstoqueVendas.Params().ParamByName(QStringLiteral("sequencial_produto")) = atual(precos, "SEQUENCIAL_PRODUTO");
     Q_EstoqueVendas.Open();
 }
 
