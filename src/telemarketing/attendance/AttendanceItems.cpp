@@ -407,7 +407,8 @@ bool TF_TelemarketingAtendimento::InsereProdutos(TDataSet &origem)
             throw;
         return false;
     }
-    reabre(preparados);
+    // The staged items were read again once the item was written (or found
+    // missing): nothing to reopen here.
     return true;
 }
 
@@ -558,12 +559,13 @@ void TF_TelemarketingAtendimento::InsereItemPedido()
 
 void TF_TelemarketingAtendimento::vinculaItemPedido(const QVariant &produto, const QVariant &sequencialPedido)
 {
+    // A staged row already linked needs no reading.
+    TClientDataSet &preparados = m_dm->CDS_TempItemPedido;
+    if (numero(valor(preparados, "SEQUENCIAL_ITEM_PEDIDO")) != 0)
+        return;
     SqlStatement item(St::itemDoPedido());
     item.bind(QStringLiteral("sequencial_pedido"), sequencialPedido).bind(QStringLiteral("sequencial_produto"), produto).exec();
     if (!item.next())
-        return;
-    TClientDataSet &preparados = m_dm->CDS_TempItemPedido;
-    if (numero(valor(preparados, "SEQUENCIAL_ITEM_PEDIDO")) != 0)
         return;
     if (!emEdicao(preparados))
         preparados.Edit();
