@@ -84,6 +84,9 @@ $$;
 -- (warehouse 0 or null: every warehouse; material 0 or null: every material): the
 -- balance less what is reserved, never below 0. Balances are current; the date
 -- only says for when the caller asks. A product without a balance row gives no row.
+-- One material and every material are two branches, so that a call per item
+-- (a lateral join over an order's items) reads the material's rows by its
+-- index instead of every balance of the company.
 CREATE OR REPLACE FUNCTION vorix_mat.pkg_saldo_estoque__ppl_saldo_disponivel(
     p_codigo_empresa numeric, p_codigo_almoxarifado numeric, p_codigo_material numeric, p_data timestamp)
 RETURNS TABLE (sequencial_produto numeric, codigo_material numeric,
@@ -93,9 +96,19 @@ LANGUAGE sql STABLE AS $$
          greatest(sum(s.quantidade - s.quantidade_reservada), 0),
          greatest(sum(s.peso - s.peso_reservado), 0)
     FROM vorix_mat.saldo_estoque s
-   WHERE s.codigo_empresa = p_codigo_empresa
+   WHERE coalesce(p_codigo_material, 0) <> 0
+     AND s.codigo_material = p_codigo_material
+     AND s.codigo_empresa = p_codigo_empresa
      AND (coalesce(p_codigo_almoxarifado, 0) = 0 OR s.codigo_almoxarifado = p_codigo_almoxarifado)
-     AND (coalesce(p_codigo_material, 0) = 0 OR s.codigo_material = p_codigo_material)
+   GROUP BY s.sequencial_produto
+  UNION ALL
+  SELECT s.sequencial_produto, max(s.codigo_material),
+         greatest(sum(s.quantidade - s.quantidade_reservada), 0),
+         greatest(sum(s.peso - s.peso_reservado), 0)
+    FROM vorix_mat.saldo_estoque s
+   WHERE coalesce(p_codigo_material, 0) = 0
+     AND s.codigo_empresa = p_codigo_empresa
+     AND (coalesce(p_codigo_almoxarifado, 0) = 0 OR s.codigo_almoxarifado = p_codigo_almoxarifado)
    GROUP BY s.sequencial_produto
 $$;
 

@@ -338,3 +338,24 @@ TEST(StagedItems, TwoAgentSessionsNeverSeeEachOthersRows)
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 0);
 }
+
+// The stock available of one material is that material's share of the
+// company's whole list, warehouse by warehouse or all of them.
+TEST_F(PricingFunction, StockOfOneMaterialIsItsShareOfTheWholeList)
+{
+    PricingAgent agent;
+    for (const char *almoxarifado : {"0", "1"}) {
+        const QString sql = QStringLiteral(
+            "SELECT count(*) FROM ((SELECT * FROM vorix_mat.pkg_saldo_estoque__ppl_saldo_disponivel(1, %1, 0, NULL)"
+            "  EXCEPT ALL SELECT s.* FROM (SELECT DISTINCT codigo_material FROM vorix_ven.produto) m,"
+            "  LATERAL vorix_mat.pkg_saldo_estoque__ppl_saldo_disponivel(1, %1, m.codigo_material, NULL) s)"
+            " UNION ALL (SELECT s.* FROM (SELECT DISTINCT codigo_material FROM vorix_ven.produto) m,"
+            "  LATERAL vorix_mat.pkg_saldo_estoque__ppl_saldo_disponivel(1, %1, m.codigo_material, NULL) s"
+            "  EXCEPT ALL SELECT * FROM vorix_mat.pkg_saldo_estoque__ppl_saldo_disponivel(1, %1, 0, NULL))) d")
+                                .arg(QString::fromLatin1(almoxarifado));
+        EXPECT_EQ(agent.query(sql), QStringLiteral("0")) << "warehouse " << almoxarifado;
+        EXPECT_NE(agent.query(QStringLiteral("SELECT count(*) FROM vorix_mat.pkg_saldo_estoque__ppl_saldo_disponivel(1, %1, 0, NULL)")
+                                  .arg(QString::fromLatin1(almoxarifado))),
+                  QStringLiteral("0"));
+    }
+}
