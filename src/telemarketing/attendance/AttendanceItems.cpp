@@ -192,21 +192,28 @@ std::unique_ptr<DialogoItem> TF_TelemarketingAtendimento::dialogoPadrao(bool pro
 
 // Starting item entry --------------------------------------------------------------------------------------
 
-void TF_TelemarketingAtendimento::iniciaItem(OrigemItem origem)
+void TF_TelemarketingAtendimento::entradaDeItem(const std::function<void()> &passos)
 {
     try {
-        exigeQtdePretendida();
-        if (!existePedido())
-            preparaCabecalhoParaItem();
-        adicionaProduto(origem);
-        if (origem == OrigemItem::IncluirProduto || origem == OrigemItem::NovoItem)
-            aplicaFiltroProdutos();
+        passos();
     } catch (const Abort &) {
         desfazEdicoesItem();
     } catch (const std::exception &erro) {
         Messages::error(errorText(erro), Messages::erroTitle());
         desfazEdicoesItem();
     }
+}
+
+void TF_TelemarketingAtendimento::iniciaItem(OrigemItem origem)
+{
+    entradaDeItem([&] {
+        exigeQtdePretendida();
+        if (!existePedido())
+            preparaCabecalhoParaItem();
+        adicionaProduto(origem);
+        if (origem == OrigemItem::IncluirProduto || origem == OrigemItem::NovoItem)
+            aplicaFiltroProdutos();
+    });
 }
 
 void TF_TelemarketingAtendimento::incluirProdutoClick()
@@ -594,7 +601,7 @@ void TF_TelemarketingAtendimento::editarItemClick()
     const int focada = m_gradeItens->currentSourceRow();
     if (focada >= 0)
         itens->setRecNo(focada + 1);
-    try {
+    entradaDeItem([&] {
         const ListaSemFiltro semFiltro(precos);
         const QVariant campanha = valor(*itens, "ID_CAMPANHA_FIFO");
         if (numero(campanha) != numero(valor(precos, "ID_CAMPANHA_FIFO"))) {
@@ -604,12 +611,7 @@ void TF_TelemarketingAtendimento::editarItemClick()
         }
         if (precos.Locate(QStringLiteral("CODIGO_PRODUTO"), {valor(*itens, "CODIGO_PRODUTO")}))
             adicionaProduto(OrigemItem::EditarItem);
-    } catch (const Abort &) {
-        desfazEdicoesItem();
-    } catch (const std::exception &erro) {
-        Messages::error(errorText(erro), Messages::erroTitle());
-        desfazEdicoesItem();
-    }
+    });
 }
 
 void TF_TelemarketingAtendimento::excluirItemClick()

@@ -461,6 +461,8 @@ private:
     // Starts item entry and answers its errors: the message of any but a
     // silent abort, then the pending item edits cancelled.
     void iniciaItem(OrigemItem origem);
+    // Runs steps of item entry: a refusal undoes the edits, an error is also shown.
+    void entradaDeItem(const std::function<void()> &passos);
     void editarItemClick();
     void excluirItemClick();
     void desfazEdicoesItem();
