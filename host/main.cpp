@@ -297,16 +297,7 @@ int runItemDialog(const QByteArray &parameters, const HostOptions &options)
                                                            [](QWidget *window) { static_cast<QDialog *>(window)->reject(); });
         vorix::TF_TelemarketingPedidoItem dialog(opener);
         dialog.setProdutoEditavel(false);
-        dialog.DS_TempItem = &opener.dm.DTS_ConsultaPrecos;
-        dialog.FieldDescricao = QStringLiteral("DESCRICAO");
-        dialog.FieldTipoMedida = QStringLiteral("UNIDADE_MEDIDA_PEDIDO");
-        dialog.FieldCodigoProduto = QStringLiteral("CODIGO_PRODUTO");
-        dialog.FieldQuantidade = QStringLiteral("QUANTIDADE");
-        dialog.FieldValorUnitario = QStringLiteral("VALOR_UNITARIO");
-        dialog.FieldValorTotal = QStringLiteral("VALOR_TOTAL");
-        dialog.FieldObservacoes = QStringLiteral("OBSERVACAO_ITEM");
-        dialog.FieldUnidadeEstoque = QStringLiteral("QTDE_DISPONIVEL_PRODUCAO");
-        dialog.FieldPesoEstoque = QStringLiteral("PESO_DISPONIVEL_PRODUCAO");
+        dialog.editaLinhaPrecos(opener.dm.DTS_ConsultaPrecos);
         // The agent moves on from the quantity once the dialog is up.
         QTimer::singleShot(150, &dialog, [&dialog] {
             if (auto *unitario = dialog.findChild<QWidget *>(QStringLiteral("edtValorUnitario")))

@@ -68,6 +68,34 @@ void cancelaPendentes(TClientDataSet &dataSet)
         dataSet.CancelUpdates();
 }
 
+// The ERP refused the quantity of a product: its staged row goes, and the
+// staged items are read again. False for any other error.
+bool descartaRecusado(const std::exception &erro, TDataSet &preparados)
+{
+    const std::optional<QString> recusado = ItemEntry::produtoRecusadoPorQuantidade(errorText(erro));
+    if (!recusado)
+        return false;
+    SqlStatement exclui(ItemEntryStatements::excluiPreparadoDoCodigo());
+    exclui.bind(QStringLiteral("codigo_produto"), *recusado).exec();
+    reabre(preparados);
+    return true;
+}
+
+// Changes in place the order's item of the staged row's product; false when
+// the order has none.
+bool atualizaNoPedido(const TDataSet &preparados, const QVariant &sequencialPedido)
+{
+    SqlStatement atualiza(ItemEntryStatements::atualizaItemPedido());
+    atualiza.bind(QStringLiteral("QUANTIDADE"), valor(preparados, "QUANTIDADE"))
+        .bind(QStringLiteral("VALOR_UNITARIO"), valor(preparados, "VALOR_UNITARIO"))
+        .bind(QStringLiteral("TIPO_UNIDADE_MEDIDA"), valor(preparados, "TIPO_UNIDADE_MEDIDA"))
+        .bind(QStringLiteral("OBSERVACAO"), valor(preparados, "OBSERVACAO_ITEM"))
+        .bind(QStringLiteral("SEQUENCIAL_PEDIDO"), sequencialPedido)
+        .bind(QStringLiteral("SEQUENCIAL_PRODUTO"), valor(preparados, "SEQUENCIAL_PRODUTO"))
+        .exec();
+    return atualiza.next();
+}
+
 QSqlDatabase conexao()
 {
     return TGlobal_Library::connection();
@@ -140,16 +168,7 @@ public:
                       QPointer<QWidget> &quantidade)
         : m_dialogo(new TF_TelemarketingPedidoItem(contexto, dono))
     {
-        m_dialogo->DS_TempItem = &linha;
-        m_dialogo->FieldDescricao = QStringLiteral("DESCRICAO");
-        m_dialogo->FieldTipoMedida = QStringLiteral("UNIDADE_MEDIDA_PEDIDO");
-        m_dialogo->FieldCodigoProduto = QStringLiteral("CODIGO_PRODUTO");
-        m_dialogo->FieldValorUnitario = QStringLiteral("VALOR_UNITARIO");
-        m_dialogo->FieldValorTotal = QStringLiteral("VALOR_TOTAL");
-        m_dialogo->FieldQuantidade = QStringLiteral("QUANTIDADE");
-        m_dialogo->FieldUnidadeEstoque = QStringLiteral("QTDE_DISPONIVEL_PRODUCAO");
-        m_dialogo->FieldPesoEstoque = QStringLiteral("PESO_DISPONIVEL_PRODUCAO");
-        m_dialogo->FieldObservacoes = QStringLiteral("OBSERVACAO_ITEM");
+        m_dialogo->editaLinhaPrecos(linha);
         m_dialogo->setProdutoEditavel(produtoEditavel);
         quantidade = m_dialogo->findChild<QWidget *>(QStringLiteral("edtQuantidade"));
     }
@@ -468,14 +487,7 @@ void TF_TelemarketingAtendimento::P_Incluir_item_Pedido()
             if (itemAnterior) {
                 // The order's own item is changed in place: it keeps its key,
                 // its stores, lots and cut.
-                SqlStatement atualiza(St::atualizaItemPedido());
-                atualiza.bind(QStringLiteral("QUANTIDADE"), valor(preparados, "QUANTIDADE"))
-                    .bind(QStringLiteral("VALOR_UNITARIO"), valor(preparados, "VALOR_UNITARIO"))
-                    .bind(QStringLiteral("TIPO_UNIDADE_MEDIDA"), valor(preparados, "TIPO_UNIDADE_MEDIDA"))
-                    .bind(QStringLiteral("OBSERVACAO"), valor(preparados, "OBSERVACAO_ITEM"))
-                    .bind(QStringLiteral("SEQUENCIAL_PEDIDO"), sequencialPedido)
-                    .bind(QStringLiteral("SEQUENCIAL_PRODUTO"), produto)
-                    .exec();
+                atualizaNoPedido(preparados, sequencialPedido);
             } else {
                 SqlStatement exclui(St::excluiItensDoProduto());
                 exclui.bind(QStringLiteral("SEQUENCIAL_PEDIDO"), sequencialPedido)
@@ -489,11 +501,7 @@ void TF_TelemarketingAtendimento::P_Incluir_item_Pedido()
     } catch (const std::exception &erro) {
         transacao.rollback();
         cancelaPendentes(preparados);
-        if (const std::optional<QString> recusado = produtoRecusadoPorQuantidade(errorText(erro))) {
-            SqlStatement exclui(St::excluiPreparadoDoCodigo());
-            exclui.bind(QStringLiteral("codigo_produto"), *recusado).exec();
-            reabre(preparados);
-        }
+        descartaRecusado(erro, preparados);
         if (!itemAnterior) {
             SqlStatement exclui(St::excluiItensDoProduto());
             exclui.bind(QStringLiteral("SEQUENCIAL_PEDIDO"), sequencialPedido)
@@ -524,15 +532,7 @@ void TF_TelemarketingAtendimento::InsereItemPedido()
         for (preparados.First(); !preparados.Eof(); preparados.Next()) {
             if (!vaiParaPedido(valor(preparados, "QUANTIDADE"), valor(preparados, "VALOR_UNITARIO_TABELA")))
                 continue;
-            SqlStatement atualiza(St::atualizaItemPedido());
-            atualiza.bind(QStringLiteral("QUANTIDADE"), valor(preparados, "QUANTIDADE"))
-                .bind(QStringLiteral("VALOR_UNITARIO"), valor(preparados, "VALOR_UNITARIO"))
-                .bind(QStringLiteral("TIPO_UNIDADE_MEDIDA"), valor(preparados, "TIPO_UNIDADE_MEDIDA"))
-                .bind(QStringLiteral("OBSERVACAO"), valor(preparados, "OBSERVACAO_ITEM"))
-                .bind(QStringLiteral("SEQUENCIAL_PEDIDO"), sequencialPedido)
-                .bind(QStringLiteral("SEQUENCIAL_PRODUTO"), valor(preparados, "SEQUENCIAL_PRODUTO"))
-                .exec();
-            if (!atualiza.next())
+            if (!atualizaNoPedido(preparados, sequencialPedido))
                 incluiNoPedido(valor(preparados, "ID_CAMPANHA_FIFO"));
         }
         for (preparados.First(); !preparados.Eof(); preparados.Next())
@@ -541,10 +541,7 @@ void TF_TelemarketingAtendimento::InsereItemPedido()
     } catch (const std::exception &erro) {
         transacao.rollback();
         cancelaPendentes(preparados);
-        if (const std::optional<QString> recusado = produtoRecusadoPorQuantidade(errorText(erro))) {
-            SqlStatement exclui(St::excluiPreparadoDoCodigo());
-            exclui.bind(QStringLiteral("codigo_produto"), *recusado).exec();
-            reabre(preparados);
+        if (descartaRecusado(erro, preparados)) {
             cancelaPendentes(preparados);
             throw;
         }

@@ -167,6 +167,20 @@ TF_TelemarketingPedidoItem::TF_TelemarketingPedidoItem(PedidoItemContexto &conte
     connect(qApp, &QApplication::focusChanged, this, &TF_TelemarketingPedidoItem::focoMudou);
 }
 
+void TF_TelemarketingPedidoItem::editaLinhaPrecos(TDataSource &linha)
+{
+    DS_TempItem = &linha;
+    FieldDescricao = QStringLiteral("DESCRICAO");
+    FieldTipoMedida = QStringLiteral("UNIDADE_MEDIDA_PEDIDO");
+    FieldCodigoProduto = QStringLiteral("CODIGO_PRODUTO");
+    FieldValorUnitario = QStringLiteral("VALOR_UNITARIO");
+    FieldValorTotal = QStringLiteral("VALOR_TOTAL");
+    FieldQuantidade = QStringLiteral("QUANTIDADE");
+    FieldUnidadeEstoque = QStringLiteral("QTDE_DISPONIVEL_PRODUCAO");
+    FieldPesoEstoque = QStringLiteral("PESO_DISPONIVEL_PRODUCAO");
+    FieldObservacoes = QStringLiteral("OBSERVACAO_ITEM");
+}
+
 TF_TelemarketingPedidoItem::~TF_TelemarketingPedidoItem()
 {
     disconnect(qApp, &QApplication::focusChanged, this, &TF_TelemarketingPedidoItem::focoMudou);

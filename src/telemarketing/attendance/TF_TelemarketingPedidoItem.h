@@ -64,6 +64,10 @@ public:
     // The agent saved the item.
     bool gravar = false;
 
+    // Edits the price list's row `linha` (DTS_ConsultaPrecos): DS_TempItem and
+    // the Field… names of its columns.
+    void editaLinhaPrecos(TDataSource &linha);
+
     // Whether a product may be chosen (code edit and lookup enabled) or the
     // product is fixed.
     void setProdutoEditavel(bool editavel);

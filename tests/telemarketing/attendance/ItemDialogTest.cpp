@@ -333,16 +333,7 @@ protected:
     {
         dialog = std::make_unique<TF_TelemarketingPedidoItem>(contexto);
         dialog->setProdutoEditavel(false);
-        dialog->DS_TempItem = &dm.DTS_ConsultaPrecos;
-        dialog->FieldDescricao = QStringLiteral("DESCRICAO");
-        dialog->FieldTipoMedida = QStringLiteral("UNIDADE_MEDIDA_PEDIDO");
-        dialog->FieldQuantidade = QStringLiteral("QUANTIDADE");
-        dialog->FieldValorUnitario = QStringLiteral("VALOR_UNITARIO");
-        dialog->FieldValorTotal = QStringLiteral("VALOR_TOTAL");
-        dialog->FieldObservacoes = QStringLiteral("OBSERVACAO_ITEM");
-        dialog->FieldCodigoProduto = QStringLiteral("CODIGO_PRODUTO");
-        dialog->FieldUnidadeEstoque = QStringLiteral("QTDE_DISPONIVEL_PRODUCAO");
-        dialog->FieldPesoEstoque = QStringLiteral("PESO_DISPONIVEL_PRODUCAO");
+        dialog->editaLinhaPrecos(dm.DTS_ConsultaPrecos);
         dialog->show();
         QApplication::setActiveWindow(dialog.get());
         dialog->activateWindow();
