@@ -25,6 +25,12 @@ CREATE UNLOGGED TABLE IF NOT EXISTS vorix_crm.temp_item_pedido_dados (
   UNIQUE (sessao, inicio_sessao, sequencial_produto)
 );
 CREATE INDEX IF NOT EXISTS temp_item_pedido_dados_item ON vorix_crm.temp_item_pedido_dados (sessao, inicio_sessao, sequencial_item_pedido);
+-- A staged row is written again on every post (an order's rows all at once
+-- before they go into the order): room on each page keeps those updates off the
+-- indexes, so that reading a session's rows does not walk its dead versions,
+-- and the table is cleaned as soon as a few sessions' worth of rows died.
+ALTER TABLE vorix_crm.temp_item_pedido_dados
+  SET (fillfactor = 50, autovacuum_vacuum_scale_factor = 0, autovacuum_vacuum_threshold = 2000);
 
 -- Even when reached directly, the base table shows each session only its rows
 -- (the owner, and so the view and the clean-up, see every row).

@@ -22,6 +22,28 @@ using AttendanceData::numero;
 using AttendanceData::reabre;
 using AttendanceData::atual;
 
+// The key an answer is kept under: the values it was asked with.
+QString chaveDaResposta(std::initializer_list<QVariant> valores)
+{
+    QStringList partes;
+    for (const QVariant &valor : valores)
+        partes << (valor.isNull() ? QStringLiteral("-") : valor.toString());
+    return partes.join(QLatin1Char('|'));
+}
+
+// The answer kept in `respostas` (read once) while they are kept, else read.
+template <typename Respostas, typename T, typename Le>
+T lembrada(std::optional<Respostas> &respostas, QHash<QString, T> Respostas::*campo, const QString &chave, Le le)
+{
+    if (!respostas)
+        return le();
+    QHash<QString, T> &lidas = (*respostas).*campo;
+    const auto lida = lidas.constFind(chave);
+    if (lida != lidas.constEnd())
+        return *lida;
+    return *lidas.insert(chave, le());
+}
+
 // A key BuscaValor gives as text, as the number the item's key fields hold.
 QVariant chaveNumerica(const QVariant &texto)
 {
@@ -43,6 +65,7 @@ void TF_TelemarketingAtendimento::regrasItem(TDataSet &itens, QueryState estado)
 {
     using namespace ItemRules;
 
+    using RespostasDoPedido = TF_TelemarketingAtendimento::RespostasDoPedido;
     class Ambiente : public ItemEnvironment {
     public:
         Ambiente(TF_TelemarketingAtendimento &tela, TDataSet &itens)
@@ -74,9 +97,11 @@ void TF_TelemarketingAtendimento::regrasItem(TDataSet &itens, QueryState estado)
         }
         double toleranciaCategoria(const QVariant &categoria) override
         {
-            SqlStatement tolerancia(ItemRulesStatements::toleranciaCategoria());
-            tolerancia.bind(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), categoria).exec();
-            return tolerancia.next() ? numero(tolerancia.value(0)) : 0;
+            return lembrada(t.m_respostasDoPedido, &RespostasDoPedido::tolerancia, chaveDaResposta({categoria}), [&] {
+                SqlStatement tolerancia(ItemRulesStatements::toleranciaCategoria());
+                tolerancia.bind(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), categoria).exec();
+                return tolerancia.next() ? numero(tolerancia.value(0)) : 0.0;
+            });
         }
         std::optional<ProductUnit> unidadeProduto(const QVariant &sequencialProduto) override
         {
@@ -93,6 +118,11 @@ void TF_TelemarketingAtendimento::regrasItem(TDataSet &itens, QueryState estado)
         }
         CreditSituation credito(const CreditQuery &c) override
         {
+            return lembrada(t.m_respostasDoPedido, &RespostasDoPedido::credito, chaveDaResposta({c.cliente, c.pedido, c.empresa, c.categoria, c.tolerancia}),
+                            [&] { return leCredito(c); });
+        }
+        CreditSituation leCredito(const CreditQuery &c)
+        {
             TDMTelemarketing &dm = *t.m_dm;
             reabre(dm.Q_LimiteCliente, {{"CLIENTE", c.cliente}, {"SEQUENCIAL_PEDIDO", c.pedido}, {"TOLERANCIA", c.tolerancia}});
             reabre(dm.Q_Categoria_Limite, {{"SEQUENCIAL_CATEGORIA_PEDIDO", c.categoria}});
@@ -108,11 +138,13 @@ void TF_TelemarketingAtendimento::regrasItem(TDataSet &itens, QueryState estado)
         QVariant campanhaAtual() override { return atual(t.m_dm->CDS_Campanha, "ID_CAMPANHA_FIFO"); }
         std::optional<CashConditionRow> condicaoVista(const QVariant &tabela) override
         {
-            SqlStatement vista(ItemRulesStatements::condicaoVista());
-            vista.bind(QStringLiteral("SEQUENCIAL_TABELA_PRECO"), tabela).exec();
-            if (!vista.next())
-                return std::nullopt;
-            return CashConditionRow{vista.value(0).toString(), vista.value(1)};
+            return lembrada(t.m_respostasDoPedido, &RespostasDoPedido::condicaoVista, chaveDaResposta({tabela}), [&]() -> std::optional<CashConditionRow> {
+                SqlStatement vista(ItemRulesStatements::condicaoVista());
+                vista.bind(QStringLiteral("SEQUENCIAL_TABELA_PRECO"), tabela).exec();
+                if (!vista.next())
+                    return std::nullopt;
+                return CashConditionRow{vista.value(0).toString(), vista.value(1)};
+            });
         }
         Prices precos(const PriceQuery &q) override { return precosDaVenda(t.m_dm->Q_PPL_TABELA_PRECO, q); }
         double itemPedidoAbaixoTabela() override
@@ -124,12 +156,17 @@ void TF_TelemarketingAtendimento::regrasItem(TDataSet &itens, QueryState estado)
         }
         QVariant utilizaTabelaPreco() override
         {
+            if (t.m_respostasDoPedido && t.m_respostasDoPedido->utilizaTabelaPreco)
+                return *t.m_respostasDoPedido->utilizaTabelaPreco;
             // ValidaTabelaPreco: a configuration that cannot be read uses no price table.
+            QVariant valor;
             try {
-                return ValorConfiguracao("UTILIZA_TABELA_PRECO");
+                valor = ValorConfiguracao("UTILIZA_TABELA_PRECO");
             } catch (const DatabaseError &) {
-                return {};
             }
+            if (t.m_respostasDoPedido)
+                t.m_respostasDoPedido->utilizaTabelaPreco = valor;
+            return valor;
         }
         void distribuiItemNaRede(const QVariant &itemPedido, const QVariant &pedido) override
         {

@@ -520,9 +520,18 @@ void TF_TelemarketingAtendimento::InsereItemPedido()
     TClientDataSet &preparados = m_dm->CDS_TempItemPedido;
     if (!preparados.Active() || preparados.IsEmpty())
         return;
-    for (preparados.First(); !preparados.Eof(); preparados.Next()) {
-        preparados.Edit();
-        preparados.Post();
+    {
+        // Nothing of the order is written while the staged rows go through
+        // the item rules again: its credit and conditions are read once.
+        m_respostasDoPedido.emplace();
+        const struct Esquece {
+            std::optional<RespostasDoPedido> &respostas;
+            ~Esquece() { respostas.reset(); }
+        } esquece{m_respostasDoPedido};
+        for (preparados.First(); !preparados.Eof(); preparados.Next()) {
+            preparados.Edit();
+            preparados.Post();
+        }
     }
     preparados.First();
 

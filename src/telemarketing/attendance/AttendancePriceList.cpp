@@ -473,10 +473,15 @@ void TF_TelemarketingAtendimento::carregaItensEdicao()
 {
     if (!isEdit())
         return;
+    // The header has just read the order's items (nothing wrote any since):
+    // they are read again only when the list holds another order's.
     TClientDataSet &itens = m_dm->CDS_ItemPedidoEdicao;
-    itens.Close();
-    itens.Params().ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")) = pedido(QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble();
-    itens.Open();
+    const double sequencialPedido = pedido(QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble();
+    if (!itens.Active() || itens.Params().ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble() != sequencialPedido) {
+        itens.Close();
+        itens.Params().ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")) = sequencialPedido;
+        itens.Open();
+    }
 
     TClientDataSet &precos = m_dm->CDS_ConsultaPrecos;
     if (!precos.Active())

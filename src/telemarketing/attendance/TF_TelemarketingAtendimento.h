@@ -3,12 +3,14 @@
 #include "framework/forms/TCF_Single_Form7.h"
 #include "telemarketing/attendance/AttendanceRules.h"
 #include "telemarketing/attendance/ItemEntry.h"
+#include "telemarketing/attendance/ItemRules.h"
 #include "telemarketing/attendance/OrderHeaderRules.h"
 #include "telemarketing/attendance/PriceListParameters.h"
 #include "telemarketing/attendance/ProductFilter.h"
 #include "telemarketing/attendance/TF_TelemarketingPedidoItem.h"
 #include "telemarketing/data/DataModuleScreens.h"
 
+#include <QHash>
 #include <QMap>
 #include <QList>
 #include <QPair>
@@ -485,6 +487,16 @@ private:
     std::unique_ptr<ItemEntry::DialogoItem> dialogoPadrao(bool produtoEditavel);
     // Products of the order before the entry running ("Edit"): they keep their items.
     QSet<double> m_produtosAntesDaEntrada;
+    // While the staged items are posted again before they are written, the
+    // rules' answers that depend only on the order (nothing of which is
+    // written meanwhile) are read once, keyed by what they were asked with.
+    struct RespostasDoPedido {
+        QHash<QString, ItemRules::CreditSituation> credito;
+        QHash<QString, double> tolerancia;
+        QHash<QString, std::optional<ItemRules::CashConditionRow>> condicaoVista;
+        std::optional<QVariant> utilizaTabelaPreco;
+    };
+    std::optional<RespostasDoPedido> m_respostasDoPedido;
     // "&Calcular"'s repricing at the minimum price of the quantity reached:
     // the staged items ("Insert") or the order's items ("Edit").
     void recalculaPrecosMix();

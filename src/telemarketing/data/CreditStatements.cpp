@@ -102,7 +102,9 @@ QString creditoRede()
 QString limiteCliente()
 {
     // Pending: approved orders of the customer, or of its whole network when
-    // it belongs to one; unit items are valued by their net weight.
+    // it belongs to one; unit items are valued by their net weight. The
+    // customers form one list so that the orders are read by customer, not
+    // scanned whole.
     return QStringLiteral(
         "SELECT /*PROG# 3406*/ v.credito + v.credito * :TOLERANCIA::numeric / 100 - v.debito"
         "  - coalesce((SELECT sum(coalesce(i.quantidade, 0) * coalesce(i.valor_unitario, 0)"
@@ -111,9 +113,9 @@ QString limiteCliente()
         "                JOIN vorix_ven.item_pedido i ON i.sequencial_pedido = p.sequencial_pedido"
         "                JOIN vorix_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto"
         "               WHERE p.situacao = 'A' AND p.sequencial_pedido <> :SEQUENCIAL_PEDIDO"
-        "                 AND (p.codigo_cliente = c.codigo_cliente"
-        "                      OR p.codigo_cliente IN (SELECT r.codigo_cliente FROM vorix_fin.cliente r"
-        "                                               WHERE r.cgc_matriz = c.cgc_matriz OR r.cgc = c.cgc_matriz))), 0)"
+        "                 AND p.codigo_cliente IN (SELECT c.codigo_cliente"
+        "                                          UNION SELECT r.codigo_cliente FROM vorix_fin.cliente r"
+        "                                                 WHERE r.cgc_matriz = c.cgc_matriz OR r.cgc = c.cgc_matriz)), 0)"
         "  AS disponivel,"
         " c.bloqueio_limite"
         " FROM vorix_fin.cliente c"

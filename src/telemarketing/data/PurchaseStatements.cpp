@@ -65,7 +65,9 @@ QString pesoGrafico(const QString &q)
 // category, payment condition, load list, the order figures o (item count,
 // the agent's minimum for the charge species, whether anything was
 // dispatched, the calls that registered it, the agent's name) and the items
-// it with their products pr and invoiced quantity q.
+// it with their products pr and invoiced quantity q. OFFSET 0 keeps o a
+// subquery worked out once per order: flattened, its counts over the order's
+// items ran again for every item row.
 QString orderJoins()
 {
     return QStringLiteral(
@@ -85,7 +87,8 @@ QString orderJoins()
                "   (SELECT count(*) FROM vorix_crm.historico_ocorrencia h"
                "     WHERE h.sequencial_pedido = p.sequencial_pedido) AS ocorrencias,"
                "   coalesce((SELECT min(f.username) FROM vorix_rh.funcionario f WHERE f.id_entidade = r.id_entidade),"
-               "            r.nome_fantasia) AS agente) o"
+               "            r.nome_fantasia) AS agente"
+               "   OFFSET 0) o"
                " JOIN vorix_ven.item_pedido it ON it.sequencial_pedido = p.sequencial_pedido"
                " JOIN vorix_ven.produto pr ON pr.sequencial_produto = it.sequencial_produto"
                " CROSS JOIN LATERAL (SELECT %1 AS quantidade_faturada) q")
