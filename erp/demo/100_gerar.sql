@@ -1023,6 +1023,7 @@ BEGIN
   PERFORM vorix_demo.gerar_cabecalho_pedido(escala);
   PERFORM vorix_demo.gerar_almoxarifados(escala);
   PERFORM vorix_demo.gerar_itens_venda(escala);
+  PERFORM vorix_demo.gerar_rede_lojas(escala);
 END $$;
 
 COMMENT ON FUNCTION vorix_demo.gerar(integer) IS

@@ -48,11 +48,26 @@ $$;
 -- VALIDAR_PEDIDO(order, accept below the minimum): whether the order may be
 -- closed. Null when it may; otherwise the reason, a text for the agent:
 --   'Pedido N não encontrado.'                                an unknown order
+--   'O cliente C do pedido N está bloqueado.'                 the customer is blocked
 --   'O pedido N não possui itens.'                            no item (cancelled ones left out)
+--   'O item do produto P do pedido N não possui quantidade.'  an item without quantity
+--   'O item do produto P do pedido N não possui preço.'       an item without price
 --   'O pedido N não possui espécie de cobrança.'              no charge species
 --   'O pedido N não possui condição de pagamento.'            no payment condition
 -- checked in that order. An order key of 0 (or null) is no order: a call that
 -- ended without one has nothing to validate, so the answer is null.
+--
+-- Blocked customer: the TIPO of the customer's latest block-history entry
+-- (VORIX_FIN.HISTORICO_BLOQUEIO_CLIENTE: the latest DATA, and among the entries
+-- of that instant the greatest ID_HISTORICO_BLOQUEIO) is 'B'. A card sale (the
+-- order's charge species of TIPO 'CT') is paid to the card operator and carries
+-- no credit: a blocked customer may buy that way, as the item entry lets him.
+--
+-- Items (cancelled ones, ROTULO 'CANCELADO', left out), in the order of their
+-- keys; P is the product's code. Without quantity: QUANTIDADE null or not
+-- above 0, but for an item the ERP cut entirely (QUANTIDADE_CORTE above 0),
+-- which stays on the order with its cut. Without price: VALOR_UNITARIO null or
+-- not above 0.
 --
 -- Minimum order: the agent's PEDIDO_MINIMO for the order's charge species
 -- (VORIX_FIN.ESPECIE_COBRANCA_REPRES; none: 0) against VALOR_TOTAL_PEDIDO. An
@@ -60,7 +75,8 @@ $$;
 -- reaches the minimum. Companies that cut orders automatically
 -- (VORIX_VEN.PARAMETROS.CORTE_AUTOMATICO_PEDIDO = 1) apply no minimum. With the
 -- second argument 0 the caller asks to leave such an order open instead, and the
--- answer for it is 'SETAR_INCOMPLETO'; with 1 (the default) it is valid.
+-- answer for it is 'SETAR_INCOMPLETO'; with 1 (the default, the finalisation's
+-- one-argument call) it is valid, so that call never answers 'SETAR_INCOMPLETO'.
 CREATE OR REPLACE FUNCTION vorix_ven.pkg_pedido__validar_pedido(
   p_sequencial_pedido      numeric,
   p_aceitar_abaixo_minimo  numeric DEFAULT 1)
@@ -68,6 +84,7 @@ RETURNS varchar LANGUAGE plpgsql STABLE AS $$
 DECLARE
   v_pedido  vorix_ven.pedido;
   v_minimo  numeric;
+  v_item    record;
 BEGIN
   IF coalesce(p_sequencial_pedido, 0) = 0 THEN
     RETURN NULL;
@@ -76,10 +93,33 @@ BEGIN
   IF NOT FOUND THEN
     RETURN format('Pedido %s não encontrado.', trim_scale(p_sequencial_pedido));
   END IF;
+  IF (SELECT h.tipo FROM vorix_fin.historico_bloqueio_cliente h
+       WHERE h.codigo_cliente = v_pedido.codigo_cliente
+       ORDER BY h.data DESC, h.id_historico_bloqueio DESC LIMIT 1) = 'B'
+     AND NOT EXISTS (SELECT 1 FROM vorix_fin.especie_cobranca e
+                      WHERE e.id_especie_cobranca = v_pedido.id_especie_cobranca AND e.tipo = 'CT') THEN
+    RETURN format('O cliente %s do pedido %s está bloqueado.', v_pedido.codigo_cliente, v_pedido.sequencial_pedido);
+  END IF;
   IF NOT EXISTS (SELECT 1 FROM vorix_ven.item_pedido i
                   WHERE i.sequencial_pedido = v_pedido.sequencial_pedido
                     AND coalesce(i.rotulo, '-') <> 'CANCELADO') THEN
     RETURN format('O pedido %s não possui itens.', v_pedido.sequencial_pedido);
+  END IF;
+  SELECT pr.codigo_produto,
+         coalesce(i.quantidade, 0) <= 0 AND coalesce(i.quantidade_corte, 0) <= 0 AS sem_quantidade
+    INTO v_item
+    FROM vorix_ven.item_pedido i
+    JOIN vorix_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+   WHERE i.sequencial_pedido = v_pedido.sequencial_pedido
+     AND coalesce(i.rotulo, '-') <> 'CANCELADO'
+     AND ((coalesce(i.quantidade, 0) <= 0 AND coalesce(i.quantidade_corte, 0) <= 0)
+          OR coalesce(i.valor_unitario, 0) <= 0)
+   ORDER BY i.sequencial_item_pedido
+   LIMIT 1;
+  IF FOUND THEN
+    RETURN format(CASE WHEN v_item.sem_quantidade THEN 'O item do produto %s do pedido %s não possui quantidade.'
+                       ELSE 'O item do produto %s do pedido %s não possui preço.' END,
+                  v_item.codigo_produto, v_pedido.sequencial_pedido);
   END IF;
   IF NOT EXISTS (SELECT 1 FROM vorix_fin.especie_cobranca e
                   WHERE e.id_especie_cobranca = v_pedido.id_especie_cobranca) THEN

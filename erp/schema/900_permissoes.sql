@@ -106,3 +106,13 @@ GRANT EXECUTE ON FUNCTION
 -- routine is granted with its schema and needs nothing more. The warehouses
 -- (vorix_mat.almoxarifado, vorix_mat.v_almoxarifado) are read like the other
 -- registers.
+-- The end of an attendance closes its order (pedido.fechado and
+-- revalidar_pedido, written by the role above), splits it through the package
+-- and marks the cuts it rescued (item_pedido.quantidade_resgatada) under the
+-- replication mode. The mode's switches only mark the session's own writes and
+-- run with the caller's rights.
+GRANT EXECUTE ON FUNCTION
+  vorix.pkg_rpl__enable_replication_mode(),
+  vorix.pkg_rpl__disable_replication_mode(),
+  vorix.pkg_rpl__is_replication_mode()
+  TO vorix_user;
