@@ -11,6 +11,7 @@
 #include "telemarketing/data/DataSetDump.h"
 #include "telemarketing/attendance/AttendanceOpener.h"
 #include "telemarketing/attendance/PriceListLoad.h"
+#include "telemarketing/attendance/TF_TelemarketingAtendimentoRede.h"
 #include "telemarketing/attendance/TF_TelemarketingPedidoItem.h"
 #include "telemarketing/data/TDMTelemarketing.h"
 #include "telemarketing/workspace/TF_Telemarketing.h"
@@ -311,6 +312,32 @@ int runItemDialog(const QByteArray &parameters, const HostOptions &options)
     return exitCode;
 }
 
+// "Rede Lojas" on a demo customer's latest order (or --order), its
+// network's stores listed.
+constexpr const char *kNetworkDialog = "TF_TelemarketingAtendimentoRede";
+
+int runNetworkDialog(const QByteArray &parameters, const HostOptions &options)
+{
+    int exitCode = 0;
+    try {
+        ToolSession session(parameters);
+        if (options.company)
+            vorix::DefineEmpresa(*options.company);
+        const vorix::CustomerSample sample =
+            vorix::CustomerSample::read(options.customer.value_or(1003), vorix::EmpresaAtual());
+        std::unique_ptr<ScreenshotTaker> screenshot;
+        if (!options.screenshot.isEmpty())
+            screenshot = std::make_unique<ScreenshotTaker>(options.screenshot, options.window, options.tabs, &exitCode,
+                                                           [](QWidget *window) { static_cast<QDialog *>(window)->reject(); });
+        vorix::TF_TelemarketingAtendimentoRede dialog(options.order.value_or(sample.order));
+        dialog.exec();
+    } catch (const std::exception &error) {
+        fail(QString::fromUtf8(error.what()));
+        exitCode = 1;
+    }
+    return exitCode;
+}
+
 // The framework's gallery.
 int runGallery(const QByteArray &parameters, const HostOptions &options)
 {
@@ -368,6 +395,8 @@ int main(int argc, char **argv)
         return runDump(parameters, options);
     if (options.window == QLatin1String(kItemDialog))
         return runItemDialog(parameters, options);
+    if (options.window == QLatin1String(kNetworkDialog))
+        return runNetworkDialog(parameters, options);
 
     Module module;
     if (!loadModule(options.library.isEmpty() ? defaultLibrary() : options.library, module))

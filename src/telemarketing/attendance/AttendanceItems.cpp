@@ -35,8 +35,12 @@ QString campo(const char *nome)
     return QString::fromLatin1(nome);
 }
 
+using AttendanceData::cancelaEdicao;
+using AttendanceData::define;
+using AttendanceData::emEdicao;
 using AttendanceData::numero;
 using AttendanceData::reabre;
+using AttendanceData::TransacaoItem;
 
 // A column of a dataset's current row; null while it is closed, empty or has no such column.
 QVariant valor(const TDataSet &dataSet, const char *nome)
@@ -44,21 +48,6 @@ QVariant valor(const TDataSet &dataSet, const char *nome)
     return AttendanceData::atual(dataSet, nome);
 }
 
-void define(TDataSet &dataSet, const char *nome, const QVariant &novo)
-{
-    dataSet.FieldByName(campo(nome)).setValue(novo);
-}
-
-bool emEdicao(const TDataSet &dataSet)
-{
-    return dataSet.State() == DataSetState::Edit || dataSet.State() == DataSetState::Insert;
-}
-
-void cancelaEdicao(TDataSet &dataSet)
-{
-    if (dataSet.Active() && emEdicao(dataSet))
-        dataSet.Cancel();
-}
 
 // The edit and the changes not yet written are dropped.
 void cancelaPendentes(TClientDataSet &dataSet)
@@ -96,46 +85,7 @@ bool atualizaNoPedido(const TDataSet &preparados, const QVariant &sequencialPedi
     return atualiza.next();
 }
 
-QSqlDatabase conexao()
-{
-    return TGlobal_Library::connection();
-}
 
-// A transaction of item entry: one left open by anything else is undone
-// first, and it is undone when the work does not commit it.
-class TransacaoItem {
-public:
-    TransacaoItem()
-    {
-        if (Transaction::isOpen(conexao()))
-            Transaction::rollback(conexao());
-        Transaction::start(conexao());
-    }
-    ~TransacaoItem()
-    {
-        if (!m_fechada)
-            try {
-                Transaction::rollback(conexao());
-            } catch (const std::exception &) {
-                // A destructor hands nothing on: the server undoes a lost transaction.
-            }
-    }
-    void commit()
-    {
-        m_fechada = true;
-        Transaction::commit(conexao());
-    }
-    void rollback()
-    {
-        m_fechada = true;
-        Transaction::rollback(conexao());
-    }
-    TransacaoItem(const TransacaoItem &) = delete;
-    TransacaoItem &operator=(const TransacaoItem &) = delete;
-
-private:
-    bool m_fechada = false;
-};
 
 // The price list's filter switched off while a product is found in it, and put back.
 class ListaSemFiltro {

@@ -296,13 +296,7 @@ QWidget *TF_TelemarketingAtendimento::buildDetalhesResumo()
     produtosLayout->addLayout(botoes);
     m_detalhesResumo->addTab(produtos, QStringLiteral("&Produtos"));
 
-    m_tsDistribuicaoRede = new QWidget(m_detalhesResumo);
-    m_tsDistribuicaoRede->setObjectName(QStringLiteral("tsDistribuicaoRede"));
-    auto *distribuicao = new QVBoxLayout(m_tsDistribuicaoRede);
-    auto *destinos = itemButton("btnDestinos", QStringLiteral("Destinos"), QStringLiteral("Destinos"), m_tsDistribuicaoRede);
-    distribuicao->addWidget(destinos, 0, Qt::AlignLeft);
-    distribuicao->addStretch();
-    m_detalhesResumo->addTab(m_tsDistribuicaoRede, QStringLiteral("Distribuição Rede"));
+    m_detalhesResumo->addTab(buildDistribuicaoRede(m_detalhesResumo), QStringLiteral("Distribuição Rede"));
 
     m_tsRemessa = new QWidget(m_detalhesResumo);
     m_tsRemessa->setObjectName(QStringLiteral("tsRemessa"));
@@ -325,7 +319,6 @@ QWidget *TF_TelemarketingAtendimento::buildDetalhesResumo()
     connect(m_gradeItens, &TcxGridBandedView::rowDoubleClicked, this, [this] { guarded([this] { editarItemClick(); }); });
     connect(m_btnExcluirItem, &QToolButton::clicked, this, [this] { guarded([this] { excluirItemClick(); }); });
     connect(m_btnIncluirItem, &QToolButton::clicked, this, [this] { guarded([this] { iniciaItem(OrigemItem::NovoItem); }); });
-    connect(destinos, &QToolButton::clicked, this, [this] { guarded([this] { mostraDestinos(); }); });
     connect(m_detalhesResumo, &QTabWidget::currentChanged, this, [this] { guarded([this] { detalheResumoAlterado(); }); });
     return m_detalhesResumo;
 }

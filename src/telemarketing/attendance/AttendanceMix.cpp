@@ -27,17 +27,13 @@ namespace vorix {
 
 namespace {
 using AttendanceData::numero;
+using AttendanceData::emEdicao;
 
 // A column of a visible row of a dataset; null without such a column.
 QVariant daLinha(const TDataSet &dataSet, int linha, const char *nome)
 {
     const TField *field = dataSet.FindField(QString::fromLatin1(nome));
     return field ? dataSet.visibleValue(linha, field->Index()) : QVariant();
-}
-
-bool emEdicao(const TDataSet &dataSet)
-{
-    return dataSet.State() == DataSetState::Edit || dataSet.State() == DataSetState::Insert;
 }
 
 // The dataset's events silenced while a value only shown is set in memory:

@@ -132,6 +132,18 @@ double limitPerOrder(const CreditSituation &credito)
     return credito.limitePedidoCliente != 0 ? credito.limitePedidoCliente : credito.limitePedidoRede;
 }
 
+std::optional<QString> creditRefusal(const CreditSituation &credito, const QString &tipoEspecie, double valor)
+{
+    if (credito.bloqueioPorLimite != 1 || credito.bloqueioLimite != 1 || tipoEspecie == QLatin1String("CT"))
+        return std::nullopt;
+    if (valor > credito.disponivel)
+        return creditLimitMessage();
+    const double limite = limitPerOrder(credito);
+    if (limite > 0 && valor > limite)
+        return orderLimitMessage();
+    return std::nullopt;
+}
+
 // Texts ---------------------------------------------------------------------------------------------------
 
 QString invalidQuantityMessage(const QVariant &quantidade)
@@ -284,13 +296,8 @@ private:
         const CreditSituation credito = env.credito({pedido("CODIGO_CLIENTE"), pedido("SEQUENCIAL_PEDIDO"),
                                                      pedido("CODIGO_EMPRESA"), pedido("SEQUENCIAL_CATEGORIA_PEDIDO"),
                                                      tolerancia});
-        if (credito.bloqueioPorLimite != 1 || credito.bloqueioLimite != 1 || env.tipoEspecie() == QLatin1String("CT"))
-            return;
-        if (tela.valorTotalPedido > credito.disponivel)
-            refuse(creditLimitMessage(), Messages::avisoTitle());
-        const double limite = limitPerOrder(credito);
-        if (limite > 0 && tela.valorTotalPedido > limite)
-            refuse(orderLimitMessage(), Messages::avisoTitle());
+        if (const std::optional<QString> recusa = creditRefusal(credito, env.tipoEspecie(), tela.valorTotalPedido))
+            refuse(*recusa, Messages::avisoTitle());
     }
 
     PriceQuery consultaPreco()

@@ -194,6 +194,12 @@ double cashCondition(const std::optional<CashConditionRow> &linha);
 // customer's is 0.
 double limitPerOrder(const CreditSituation &credito);
 
+// Why an order of that value may not go on under the customer's credit:
+// over what is available, or over the limit per order, when the category and
+// the customer are blocked by their limit and the charge species is not a
+// card ("CT"); nothing when it may.
+std::optional<QString> creditRefusal(const CreditSituation &credito, const QString &tipoEspecie, double valor);
+
 // The refusals' texts.
 QString invalidQuantityMessage(const QVariant &quantidade);
 QString zeroUnitPriceMessage();

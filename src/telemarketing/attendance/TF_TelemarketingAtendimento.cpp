@@ -189,14 +189,7 @@ void TF_TelemarketingAtendimento::FormShow()
 
     const bool distribuido = pedido(QStringLiteral("DISTRIBUICAO_REDE")).toInt() == 1;
     m_ckbDistribuicaoRede->setChecked(distribuido);
-    if (distribuido) {
-        TClientDataSet &distribuicao = m_dm->CDS_ItemDistribuicaoRede;
-        distribuicao.Close();
-        distribuicao.Params().ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")) =
-            pedido(QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble();
-        distribuicao.Open();
-    }
-    m_detalhesResumo->setTabVisible(m_detalhesResumo->indexOf(m_tsDistribuicaoRede), distribuido);
+    mostraDistribuicao(distribuido);
 
     m_btnExcluirItem->setVisible(true);
     m_btnEditarItem->setEnabled(podeAlterarPedido());
@@ -325,14 +318,6 @@ void TF_TelemarketingAtendimento::resumoPedidoMostrado()
     m_detalhesResumo->setTabVisible(m_detalhesResumo->indexOf(m_tsRemessa), remessa && remessa->AsInteger() == 1);
 }
 
-void TF_TelemarketingAtendimento::detalheResumoAlterado()
-{
-    if (m_detalhesResumo->currentWidget() != m_tsDistribuicaoRede)
-        return;
-    montaGradeDistribuicao();
-    verificaEstoqueDistribuicao();
-}
-
 void TF_TelemarketingAtendimento::resizeEvent(QResizeEvent *event)
 {
     TCF_Single_Form7::resizeEvent(event);
@@ -405,42 +390,6 @@ void TF_TelemarketingAtendimento::finalizarClick()
 }
 
 // Closing ---------------------------------------------------------------------------------
-
-bool TF_TelemarketingAtendimento::encerraAtendimento()
-{
-    try {
-        TF_TelemarketingFinalizar &ocorrencia = workspace().ocorrencia();
-        if (itemSourceHasRows()) {
-            if (!encerraPedidoComItens())
-                return false;
-        } else {
-            if (!Messages::confirm(QStringLiteral("Atenção! Não foram informados itens para o atendimento. Confirma o "
-                                                  "encerramento do atendimento?"),
-                                   warningTitle(), true))
-                return false;
-            descartaPedido();
-            ocorrencia.sequencial_pedido = 0;
-            ocorrencia.finalizar = false;
-        }
-        if (isEdit())
-            return true;
-
-        ocorrencia.setTipoOcorrenciaVisivel(true);
-        ocorrencia.exec();
-        if (!ocorrencia.finalizar)
-            return false;
-        SqlStatement fim(AttendanceScreenStatements::finalAtendimento());
-        fim.bind(QStringLiteral("ID_ATENDIMENTO_CALLCENTER"), contexto().id_atendimento_callcenter).exec();
-        TimerRelogio.stop();
-        return true;
-    } catch (const Abort &) {
-        return false;
-    } catch (const std::exception &error) {
-        Messages::error(QStringLiteral("Falha ao finalizar o Atendimento!\r\n") + errorText(error), Messages::erroTitle(),
-                        true);
-        return false;
-    }
-}
 
 void TF_TelemarketingAtendimento::closeEvent(QCloseEvent *event)
 {

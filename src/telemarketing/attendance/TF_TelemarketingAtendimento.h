@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 
+class QAbstractItemDelegate;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -92,7 +93,7 @@ public:
     void CDS_TempItemPedidoAfterScroll(TDataSet &) override;       // the item buttons follow the staged items
     void CDS_ItemPedidoEdicaoBeforePost(TDataSet &) override;      // price and discount rules of an order's item
     void CDS_ItemPedidoEdicaoBeforeDelete(TDataSet &) override;    // refuses removing an item cut whole
-    void CDS_ItemDistribuicaoRedeBeforePost(TDataSet &) override {} // checks a store's share of an item
+    void CDS_ItemDistribuicaoRedeBeforePost(TDataSet &linha) override; // the stores' shares within the item
 
 protected:
     void FormShow() override;
@@ -142,6 +143,27 @@ private:
     bool encerraAtendimento();
     void finalizarClick();
 
+    // The order's finalisation (AttendanceFinish.cpp).
+    bool encerraPedidoComItens();            // delivery checks and finalizarPedido of an order with items
+    bool finalizarPedido();                  // finalises the order, or discards it without items
+    // Enough stock of the product for the quantity under automatic cut; false
+    // after telling the agent.
+    bool verificaEstoqueCorte(const QString &produto, double sequencialPedido, const QVariant &sequencialProduto,
+                              double quantidade);
+    // The first item of the order whose stock falls short, told; true when none.
+    bool estoqueDosItensSuficiente();
+    void geraLinkPagamentoCartao();          // the card order's payment link; throws what it could not do
+    void validaEFechaPedido();               // the ERP's validation and closing, with the stores' orders
+    void descartaPedido();                   // deletes the order, its items and the staged items
+    void resgataCortes();                    // marks the cut items chosen to be rescued
+    void reabreUltimasCompras();
+    // After a refused credit deleted the order and the agent stayed: a new
+    // order for the customer.
+    void recomecaPedido();
+    // The key of the order being finalised, taken right after its header was written.
+    double sequencial_pedido = 0;
+    bool m_pedidoDescartado = false;
+
     // Customer panels (AttendanceCustomerPanels.cpp).
     void carregaDadosCliente();
     void ajustaLimiteCredito();
@@ -177,18 +199,16 @@ private:
     void ItemPreenchePrecoMinimo();          // fills the item grid's minimum prices
     void limpaTempItem();                    // empties the staged items of the attendance
     void edtQuantidadePrevistaExit();        // the remainder of the mix's planned quantity
-    void descartaPedido() {}                 // deletes the order without items and its staged items
-    bool encerraPedidoComItens() { return true; } // delivery checks and finalizarPedido of an order with items
     void ajustaModosQuantidadePedido();     // per-item and mix modes from the reopened order itself
     void ajustaQuantidadeNegociada();        // the mix group "Quantidade Negociada Por Pedido" and its remainder
-    void montaGradeDistribuicao() {}         // builds the network distribution grid
-    void verificaEstoqueDistribuicao() {}    // checks the items' stock under automatic cut before distributing
+    void montaGradeDistribuicao();           // builds the network distribution grid
+    bool verificaEstoqueDistribuicao();      // the items' stock under automatic cut before distributing
     void mostraCortes() {}                   // the cut-products list
     void mostraUltimasComprasProduto() {}    // the purchases of the price list's current product
     void mostraDetalhesCliente(bool /*podeAlterar*/) {} // the customer details screen (addresses)
     void mostraTelefones(bool /*podeAlterar*/) {}       // the customer's telephones screen
     void mostraHistoricoPagamento() {}       // the payment-transaction history of the order
-    void mostraDestinos() {}                 // distributes the items over the network's stores
+    void mostraDestinos();                   // "Destinos": the stores the order is shared out among
 
     TDMTelemarketing *m_dm = nullptr;
 
@@ -525,6 +545,28 @@ private:
     QGroupBox *m_gbQuantidadeNegociada = nullptr;
     TDBEdit *m_edtQuantidadePrevista = nullptr;
     QPushButton *m_btnCalcular = nullptr;
+
+    // Network distribution (AttendanceDistribution.cpp) --------------------------------------------------
+private:
+    // The page "Distribuição Rede": "Destinos" and the grid of the stores' shares.
+    QWidget *buildDistribuicaoRede(QWidget *parent);
+    // "Distribuição Rede" clicked: the order's flag, the page and the distribution rows follow it.
+    void ckbDistribuicaoRedeClick();
+    // Shows the page with the order's distribution rows open, or hides it with them closed.
+    void mostraDistribuicao(bool distribuido);
+    void abreDistribuicao();
+    // A share typed in the quantity column `campo` of row `linha`: false, after
+    // telling the agent, when the item's quantity cannot hold it.
+    bool quantidadeLojaAceita(int linha, const QString &campo, const QVariant &digitado);
+    // Writes the distribution row being edited.
+    void gravaLinhaDistribuicao();
+
+    TcxGridBandedView *m_gradeDistribuicao = nullptr;
+    TDataSetModel *m_modeloDistribuicao = nullptr;
+    QAbstractItemDelegate *m_quantidadeLoja = nullptr;
+    bool m_gravandoDistribuicao = false;
+    // The order detail page shown before the current one.
+    int m_detalheAnterior = 0;
 };
 
 } // namespace vorix

@@ -254,8 +254,10 @@ TEST_F(AttendanceScreen, OpensMaximisedAndRefusesToBeResized)
 
 TEST_F(AttendanceScreen, ClosingAfterFinalizarAsksNothingAndKeepsNoFilters)
 {
-    // The reopened order has lost its items: Finalizar only asks to end the call.
-    erpTestDatabase().exec(QStringLiteral("DELETE FROM vorix_ven.item_pedido WHERE sequencial_pedido = %1")
+    // The reopened order has lost its items (and its invoices): Finalizar only
+    // asks to end the call, and the empty order goes.
+    erpTestDatabase().exec(QStringLiteral("DELETE FROM vorix_ven.item_pedido WHERE sequencial_pedido = %1;"
+                                          "DELETE FROM vorix_mat.nota_saida WHERE sequencial_pedido = %1")
                                .arg(number(s_rede.pedido)));
     attend(s_rede);
     TF_TelemarketingAtendimento &screen = open(QStringLiteral("Edit"), s_rede.pedido);
@@ -264,6 +266,10 @@ TEST_F(AttendanceScreen, ClosingAfterFinalizarAsksNothingAndKeepsNoFilters)
     EXPECT_EQ(m_messages.lastText(), QStringLiteral("Atenção! Não foram informados itens para o atendimento. Confirma o "
                                                     "encerramento do atendimento?"));
     EXPECT_FALSE(screen.isVisible()) << "a reopened order asks no occurrence";
+    EXPECT_TRUE(erpTestDatabase()
+                    .scalar(QStringLiteral("SELECT sequencial_pedido FROM vorix_ven.pedido WHERE sequencial_pedido = %1")
+                                .arg(number(s_rede.pedido)))
+                    .isNull());
     EXPECT_TRUE(screen.close());
     EXPECT_EQ(m_messages.requests().size(), 1) << "closing again asks nothing";
     EXPECT_FALSE(QFile::exists(m_cache.path() + QStringLiteral("/vorix/FiltrosTelemarketing.ini")));

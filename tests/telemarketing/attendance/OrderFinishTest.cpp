@@ -1,0 +1,169 @@
+// Ending an attendance on the demo database: what the order is left as (closed
+// by the ERP, discarded, deleted for its credit), whether the occurrence is
+// asked, and what the agent is told.
+#include "ItemEntryFixture.h"
+
+#include "telemarketing/attendance/OrderFinishRules.h"
+
+namespace {
+QVariant pedidoNoBanco(double pedido, const char *coluna)
+{
+    return erpTestDatabase().scalar(QStringLiteral("SELECT %1 FROM vorix_ven.pedido WHERE sequencial_pedido = %2")
+                                        .arg(QString::fromLatin1(coluna), number(pedido)));
+}
+} // namespace
+
+class OrderFinish : public ItemEntryScreen {
+protected:
+    // PERMITIR_SALVAR_PED_SEM_FECHAR, read by the workspace when it opens.
+    virtual int semFechar() const { return 0; }
+
+    void SetUp() override
+    {
+        erpTestDatabase().exec(QStringLiteral("UPDATE vorix_crm.parametro_callcenter SET permitir_salvar_ped_sem_fechar = %1")
+                                   .arg(semFechar()));
+        ItemEntryScreen::SetUp();
+    }
+
+    // A new attendance's order with one item, ended with "&Finalizar"; the
+    // occurrence dialog is closed as the agent answers it.
+    double finalizaComUmItem(bool confirmaOcorrencia)
+    {
+        abre();
+        const double produto = produtoDaLista(false);
+        adiciona(produto, {});
+        const double pedido = pedidoAtual();
+        TF_TelemarketingFinalizar &ocorrencia = m_workspace->ocorrencia();
+        QTimer::singleShot(0, &ocorrencia, [&ocorrencia, confirmaOcorrencia] {
+            ocorrencia.finalizar = confirmaOcorrencia;
+            ocorrencia.done(confirmaOcorrencia ? QDialog::Accepted : QDialog::Rejected);
+        });
+        child<QToolButton>("btnFinalizar")->click();
+        return pedido;
+    }
+};
+
+TEST_F(OrderFinish, ANewOrderIsClosedByTheErpAndTheOccurrenceIsAsked)
+{
+    const double pedido = finalizaComUmItem(false);
+    ASSERT_GT(pedido, 0);
+    EXPECT_EQ(pedidoNoBanco(pedido, "fechado").toInt(), 1);
+    EXPECT_EQ(pedidoNoBanco(pedido, "revalidar_pedido").toInt(), 0);
+    // The occurrence was cancelled: the screen stays, the order finalised.
+    EXPECT_TRUE(m_screen->isVisible());
+    EXPECT_TRUE(m_workspace->ocorrencia().sequencial_pedido == pedido);
+    EXPECT_TRUE(erpTestDatabase()
+                    .scalar(QStringLiteral("SELECT final_atendimento FROM vorix_crm.atendimento_callcenter"
+                                           " WHERE id_atendimento_callcenter = %1")
+                                .arg(number(kAtendimento)))
+                    .isNull());
+    for (const MessageRequest &m : m_messages.requests())
+        ADD_FAILURE() << "told: " << m.text.toStdString();
+}
+
+class OrderFinishWithoutClosing : public OrderFinish {
+protected:
+    int semFechar() const override { return 1; }
+};
+
+TEST_F(OrderFinishWithoutClosing, TheErpNeitherValidatesNorCloses)
+{
+    const double pedido = finalizaComUmItem(false);
+    EXPECT_EQ(pedidoNoBanco(pedido, "fechado").toInt(), 0);
+}
+
+TEST_F(OrderFinish, AnAttendanceWithoutItemsDeletesItsHeaderAndStillAsksTheOccurrence)
+{
+    abre();
+    const double produto = produtoDaLista(false);
+    adiciona(produto, {});
+    const double pedido = pedidoAtual();
+    // The item goes again: the header stays written, without items.
+    erpTestDatabase().exec(QStringLiteral("DELETE FROM vorix_ven.item_pedido WHERE sequencial_pedido = %1").arg(number(pedido)));
+    m_screen->dataModule().CDS_TempItemPedido.Close();
+    TF_TelemarketingFinalizar &ocorrencia = m_workspace->ocorrencia();
+    bool perguntada = false;
+    QTimer::singleShot(0, &ocorrencia, [&] {
+        perguntada = true;
+        ocorrencia.done(QDialog::Rejected);
+    });
+    child<QToolButton>("btnFinalizar")->click();
+    EXPECT_TRUE(perguntada);
+    EXPECT_TRUE(pedidoNoBanco(pedido, "sequencial_pedido").isNull()) << "the header is gone";
+    ASSERT_FALSE(m_messages.requests().isEmpty());
+    EXPECT_EQ(m_messages.requests().first().text, OrderFinishRules::semItensMessage());
+}
+
+TEST_F(OrderFinish, ARefusedCreditDeletesTheOrderAndAStayingAgentGetsANewOne)
+{
+    erpTestDatabase().exec(QStringLiteral("UPDATE vorix_ven.categoria_pedido SET bloqueio_por_limite = 1;"
+                                          "UPDATE vorix_fin.cliente SET bloqueio_limite = 1, limite_credito = 0.01, limite_pedido = 0.01"
+                                          " WHERE codigo_cliente = %1")
+                               .arg(number(s_rede.codigo)));
+    abre();
+    const double produto = produtoDaLista(false);
+    // The item rules would refuse it too: it is written as the ERP would.
+    erpTestDatabase().exec(QStringLiteral("UPDATE vorix_ven.categoria_pedido SET bloqueio_por_limite = 0"));
+    adiciona(produto, {});
+    const double pedido = pedidoAtual();
+    erpTestDatabase().exec(QStringLiteral("UPDATE vorix_ven.categoria_pedido SET bloqueio_por_limite = 1"));
+    const qsizetype antes = m_messages.requests().size();
+    m_messages.answerWith(MessageAnswer::No);
+    TF_TelemarketingFinalizar &ocorrencia = m_workspace->ocorrencia();
+    bool perguntada = false;
+    QTimer::singleShot(0, &ocorrencia, [&] {
+        perguntada = ocorrencia.isVisible();
+        ocorrencia.done(QDialog::Rejected);
+    });
+    child<QToolButton>("btnFinalizar")->click();
+    EXPECT_FALSE(perguntada) << "the order went through";
+
+    const QList<MessageRequest> ditas = mensagensDesde(antes);
+    ASSERT_EQ(ditas.size(), 2);
+    EXPECT_TRUE(ditas[0].text.contains(QStringLiteral("Ultrapassou")));
+    EXPECT_EQ(ditas[1].text, OrderFinishRules::errosDigitacaoMessage());
+    EXPECT_TRUE(pedidoNoBanco(pedido, "sequencial_pedido").isNull()) << "the order is gone";
+    EXPECT_TRUE(m_screen->isVisible());
+    EXPECT_NE(m_screen->dataModule().CDS_Pedido.State(), DataSetState::Browse) << "a new header is being taken";
+}
+
+TEST_F(OrderFinish, AChangedOrderIsClosedWithoutAnOccurrence)
+{
+    abre();
+    adiciona(produtoDaLista(false), {});
+    const double pedido = pedidoAtual();
+    m_screen->hide();
+    m_screen.reset();
+    m_messages.answerWith(MessageAnswer::Yes);
+    abre(QStringLiteral("Edit"), pedido);
+    bool perguntada = false;
+    TF_TelemarketingFinalizar &ocorrencia = m_workspace->ocorrencia();
+    QTimer::singleShot(0, &ocorrencia, [&] {
+        if (ocorrencia.isVisible()) {
+            perguntada = true;
+            ocorrencia.done(QDialog::Rejected);
+        }
+    });
+    child<QToolButton>("btnFinalizar")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(perguntada);
+    EXPECT_EQ(pedidoNoBanco(pedido, "fechado").toInt(), 1);
+}
+
+TEST_F(OrderFinish, ACardOrderStopsAtTheInterimLinkAnswerUnvalidated)
+{
+    abre();
+    adiciona(produtoDaLista(false), {});
+    const double pedido = pedidoAtual();
+    erpTestDatabase().exec(QStringLiteral("UPDATE vorix_fin.especie_cobranca SET tipo = 'CT', tipo_integracao_api = 1"
+                                          " WHERE id_especie_cobranca = (SELECT id_especie_cobranca FROM vorix_ven.pedido"
+                                          " WHERE sequencial_pedido = %1)")
+                               .arg(number(pedido)));
+    const qsizetype antes = m_messages.requests().size();
+    child<QToolButton>("btnFinalizar")->click();
+    const QList<MessageRequest> ditas = mensagensDesde(antes);
+    ASSERT_FALSE(ditas.isEmpty());
+    EXPECT_TRUE(ditas.first().text.startsWith(QStringLiteral("Falha ao finalizar o Atendimento!\r\nErro ao comunicar com a Cielo \r")))
+        << ditas.first().text.toStdString();
+    EXPECT_EQ(pedidoNoBanco(pedido, "fechado").toInt(), 0);
+}
