@@ -3,6 +3,7 @@
 // asked, and what the agent is told.
 #include "ItemEntryFixture.h"
 
+#include "session/U_VORIX7.h"
 #include "telemarketing/attendance/OrderFinishRules.h"
 
 namespace {
@@ -167,3 +168,87 @@ TEST_F(OrderFinish, ACardOrderStopsAtTheInterimLinkAnswerUnvalidated)
         << ditas.first().text.toStdString();
     EXPECT_EQ(pedidoNoBanco(pedido, "fechado").toInt(), 0);
 }
+
+TEST_F(OrderFinish, AnErpRefusalIsShownWithItsTextAndTheOrderStaysOpen)
+{
+    abre();
+    const double produto = produtoDaLista(false);
+    adiciona(produto, {});
+    const double pedido = pedidoAtual();
+    erpTestDatabase().exec(
+        QStringLiteral("UPDATE vorix_ven.item_pedido SET valor_unitario = 0 WHERE sequencial_pedido = %1").arg(number(pedido)));
+    const qsizetype antes = m_messages.requests().size();
+    m_messages.answerWith(MessageAnswer::No);
+    child<QToolButton>("btnFinalizar")->click();
+    const QList<MessageRequest> ditas = mensagensDesde(antes);
+    ASSERT_EQ(ditas.size(), 1);
+    EXPECT_TRUE(ditas[0].text.startsWith(QStringLiteral("Falha ao finalizar o Atendimento!\r\nORA-20001: O item do produto ")))
+        << ditas[0].text.toStdString();
+    EXPECT_TRUE(ditas[0].text.endsWith(QStringLiteral("não possui preço."))) << ditas[0].text.toStdString();
+    EXPECT_EQ(pedidoNoBanco(pedido, "fechado").toInt(), 0);
+    EXPECT_TRUE(m_screen->isVisible());
+}
+
+// The cut items the agent chose to rescue (key list 91) are marked once the
+// order is finalised; when marking fails the order stays finalised, the agent
+// is told, and the session leaves the replication mode.
+struct ResgateCase {
+    const char *name;
+    bool falha;
+};
+
+class OrderFinishRescue : public OrderFinish, public ::testing::WithParamInterface<ResgateCase> {
+protected:
+    void TearDown() override
+    {
+        OrderFinish::TearDown();
+        erpTestDatabase().exec(QStringLiteral("DROP TRIGGER IF EXISTS recusa_resgate ON vorix_ven.item_pedido"));
+    }
+};
+
+TEST_P(OrderFinishRescue, MarksTheChosenCutsOrSaysTheyWereNot)
+{
+    if (GetParam().falha)
+        erpTestDatabase().exec(QStringLiteral(
+            "CREATE OR REPLACE FUNCTION public.recusa_resgate() RETURNS trigger LANGUAGE plpgsql AS $$"
+            " BEGIN RAISE EXCEPTION 'resgate recusado'; END $$;"
+            "CREATE TRIGGER recusa_resgate BEFORE UPDATE OF quantidade_resgatada ON vorix_ven.item_pedido"
+            " FOR EACH ROW EXECUTE FUNCTION public.recusa_resgate()"));
+    abre();
+    adiciona(produtoDaLista(false), {});
+    const double pedido = pedidoAtual();
+    const double item = erpTestDatabase()
+                            .scalar(QStringLiteral("SELECT max(sequencial_item_pedido) FROM vorix_ven.item_pedido"
+                                                   " WHERE sequencial_pedido = %1")
+                                        .arg(number(pedido)))
+                            .toDouble();
+    erpTestDatabase().exec(QStringLiteral("UPDATE vorix_ven.item_pedido SET quantidade_corte = 2 WHERE sequencial_item_pedido = %1")
+                               .arg(number(item)));
+    InsereClausulaIn(91, item);
+    const qsizetype antes = m_messages.requests().size();
+    TF_TelemarketingFinalizar &ocorrencia = m_workspace->ocorrencia();
+    QTimer::singleShot(0, &ocorrencia, [&ocorrencia] { ocorrencia.done(QDialog::Rejected); });
+    child<QToolButton>("btnFinalizar")->click();
+
+    EXPECT_EQ(pedidoNoBanco(pedido, "fechado").toInt(), 1);
+    const QVariant resgatada = erpTestDatabase().scalar(
+        QStringLiteral("SELECT quantidade_resgatada FROM vorix_ven.item_pedido WHERE sequencial_item_pedido = %1").arg(number(item)));
+    const QList<MessageRequest> ditas = mensagensDesde(antes);
+    if (GetParam().falha) {
+        EXPECT_TRUE(resgatada.isNull());
+        ASSERT_EQ(ditas.size(), 1);
+        EXPECT_TRUE(ditas[0].text.endsWith(QStringLiteral("resgate recusado"))) << ditas[0].text.toStdString();
+    } else {
+        EXPECT_EQ(resgatada.toDouble(), 2);
+        EXPECT_TRUE(ditas.isEmpty()) << ditas.first().text.toStdString();
+    }
+    SqlStatement modo(QStringLiteral("SELECT vorix.pkg_rpl__is_replication_mode()"));
+    modo.exec();
+    ASSERT_TRUE(modo.next());
+    EXPECT_FALSE(modo.value(0).toBool()) << "the replication mode is left on";
+    EXPECT_TRUE(keyList(91).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OrderFinishRescue,
+                         ::testing::Values(ResgateCase{"marked", false}, ResgateCase{"refused", true}),
+                         CASE_NAMES_BY(name));
