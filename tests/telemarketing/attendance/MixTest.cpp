@@ -416,3 +416,23 @@ TEST_F(MixScreen, AnItemSoldBelowItsMinimumIsMarkedWithoutWritingTheMinimum)
     EXPECT_EQ(grade->cellLook(indice).text, QColor(Qt::red));
     EXPECT_FALSE(child("pnlAbaixoMinimo")->isHidden());
 }
+
+TEST_F(MixScreen, FinalisingShortOfThePlannedQuantityStopsWithTheWarning)
+{
+    abreMix(100);
+    const double primeiro = produto();
+    ASSERT_GT(primeiro, 0);
+    adiciona(primeiro, 50);
+    const double pedido = doPedido("SEQUENCIAL_PEDIDO").toDouble();
+    const qsizetype antes = m_messages.requests().size();
+    child<QToolButton>("btnFinalizar")->click();
+    const QList<MessageRequest> ditas = m_messages.requests().mid(antes);
+    ASSERT_EQ(ditas.size(), 1);
+    EXPECT_EQ(ditas[0].text, QStringLiteral("Atenção! O Total de itens do Pedido não atingiu a quantidade Prevista! Ajuste a "
+                                            "Quantidade Prevista para realizar o Fechamento do Pedido!"));
+    EXPECT_TRUE(m_screen->isVisible()) << "a silent stop keeps the screen";
+    EXPECT_EQ(erpTestDatabase()
+                  .scalar(QStringLiteral("SELECT fechado FROM vorix_ven.pedido WHERE sequencial_pedido = %1").arg(number(pedido)))
+                  .toInt(),
+              0);
+}

@@ -770,3 +770,29 @@ TEST_F(DistributionPage, TheBoxShowsAndHidesThePageWithoutTouchingTheRows)
     EXPECT_EQ(dm().CDS_Pedido.FieldByName(QStringLiteral("DISTRIBUICAO_REDE")).AsInteger(), 1);
     EXPECT_EQ(valorDaLinha(kItem, QStringLiteral("quantidade_2")).toDouble(), 5);
 }
+
+TEST_F(DistributionPage, FinalisingTheOrderGivesEachStoreWithASharesItsOwnOrder)
+{
+    abrePedido();
+    entraNaDistribuicao();
+    const QModelIndex primeira = celula(kItem, 1);
+    ASSERT_TRUE(primeira.isValid());
+    EXPECT_EQ(digita(primeira, QStringLiteral("7")), nullptr);
+    child<QTabWidget>("PageControlAtendimento")->setCurrentIndex(int(AttendanceRules::Page::Atendimento));
+    child<QToolButton>("btnFinalizar")->click();
+    for (const MessageRequest &m : m_messages.requests())
+        ADD_FAILURE() << "told: " << m.text.toStdString();
+
+    EXPECT_EQ(erpTestDatabase()
+                  .scalar(QStringLiteral("SELECT fechado FROM vorix_ven.pedido WHERE sequencial_pedido = %1").arg(number(kPedido)))
+                  .toInt(),
+              1);
+    // One order per store with a share, each holding that share; made twice
+    // (closing, then the changed order's split), still one each.
+    const QVariant lojas = erpTestDatabase().scalar(
+        QStringLiteral("SELECT string_agg(p.codigo_cliente || ':' || trim_scale(i.quantidade), ',' ORDER BY p.codigo_cliente)"
+                       " FROM vorix_ven.pedido p JOIN vorix_ven.item_pedido i ON i.sequencial_pedido = p.sequencial_pedido"
+                       " WHERE p.sequencial_pedido_origem = %1")
+            .arg(number(kPedido)));
+    EXPECT_EQ(lojas.toString(), QStringLiteral("%1:7,%2:5").arg(number(loja(1)), number(loja(2))));
+}

@@ -252,3 +252,26 @@ TEST_P(OrderFinishRescue, MarksTheChosenCutsOrSaysTheyWereNot)
 INSTANTIATE_TEST_SUITE_P(Table, OrderFinishRescue,
                          ::testing::Values(ResgateCase{"marked", false}, ResgateCase{"refused", true}),
                          CASE_NAMES_BY(name));
+
+TEST_F(OrderFinish, AReopenedCardOrderIsNotFinalisedAgain)
+{
+    abre();
+    adiciona(produtoDaLista(false), {});
+    const double pedido = pedidoAtual();
+    erpTestDatabase().exec(QStringLiteral("UPDATE vorix_fin.especie_cobranca SET tipo = 'CT'"
+                                          " WHERE id_especie_cobranca = (SELECT id_especie_cobranca FROM vorix_ven.pedido"
+                                          " WHERE sequencial_pedido = %1)")
+                               .arg(number(pedido)));
+    m_screen->hide();
+    m_screen.reset();
+    abre(QStringLiteral("Edit"), pedido);
+    const qsizetype antes = m_messages.requests().size();
+    m_messages.answerWith(MessageAnswer::No);
+    child<QToolButton>("btnFinalizar")->click();
+    const QList<MessageRequest> ditas = mensagensDesde(antes);
+    ASSERT_EQ(ditas.size(), 2);
+    EXPECT_EQ(ditas[0].text, OrderFinishRules::cartaoEmEdicaoMessage());
+    EXPECT_EQ(ditas[1].text, OrderFinishRules::errosDigitacaoMessage());
+    EXPECT_EQ(pedidoNoBanco(pedido, "fechado").toInt(), 0);
+    EXPECT_TRUE(m_screen->isVisible());
+}
