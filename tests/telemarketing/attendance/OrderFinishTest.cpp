@@ -275,3 +275,73 @@ TEST_F(OrderFinish, AReopenedCardOrderIsNotFinalisedAgain)
     EXPECT_EQ(pedidoNoBanco(pedido, "fechado").toInt(), 0);
     EXPECT_TRUE(m_screen->isVisible());
 }
+
+// Under automatic cut, a per-item order whose product the stock no longer
+// covers: the stock the ERP answers plus what the order holds falls short of
+// the staged units (the order holds one unit of the ten staged).
+struct EstoqueCase {
+    const char *name;
+    bool distribuicao;
+};
+
+class OrderFinishStock : public OrderFinish, public ::testing::WithParamInterface<EstoqueCase> {
+protected:
+    void SetUp() override
+    {
+        OrderFinish::SetUp();
+        erpTestDatabase().exec(QStringLiteral(
+            "UPDATE vorix_ven.parametros SET corte_automatico_pedido = 1 WHERE codigo_empresa = 1;"
+            "CREATE TABLE IF NOT EXISTS public.tabelas_antes AS SELECT * FROM vorix_fin.cliente_tabela_preco"
+            " WHERE codigo_cliente = %1;"
+            "DELETE FROM vorix_fin.cliente_tabela_preco WHERE codigo_cliente = %1;"
+            "INSERT INTO vorix_fin.cliente_tabela_preco (codigo_cliente, sequencial_tabela_preco, padrao)"
+            " VALUES (%1, 102, 1)")
+                                   .arg(number(s_rede.codigo)));
+    }
+
+    void TearDown() override
+    {
+        OrderFinish::TearDown();
+        erpTestDatabase().exec(QStringLiteral("DELETE FROM vorix_fin.cliente_tabela_preco WHERE codigo_cliente = %1;"
+                                              "INSERT INTO vorix_fin.cliente_tabela_preco SELECT * FROM public.tabelas_antes;"
+                                              "DROP TABLE public.tabelas_antes")
+                                   .arg(number(s_rede.codigo)));
+    }
+};
+
+TEST_P(OrderFinishStock, StopsTheFinalisation)
+{
+    abre();
+    const double produto = produtoDaLista(false);
+    ASSERT_GT(produto, 0);
+    Digitado dez;
+    dez.quantidade = 10;
+    adiciona(produto, dez);
+    const double pedido = pedidoAtual();
+    erpTestDatabase().exec(QStringLiteral("UPDATE vorix_ven.item_pedido SET quantidade = 1 WHERE sequencial_pedido = %1;"
+                                          "UPDATE vorix_mat.saldo_estoque SET quantidade = 0, quantidade_reservada = 0"
+                                          " WHERE sequencial_produto = %2")
+                               .arg(number(pedido), number(produto)));
+    if (GetParam().distribuicao)
+        child<QCheckBox>("ckbDistribuicaoRede")->click();
+    const qsizetype antes = m_messages.requests().size();
+    m_messages.answerWith(MessageAnswer::No);
+    child<QToolButton>("btnFinalizar")->click();
+
+    // The product's shortage, then: with distribution a silent stop after
+    // its warning; without, the question whether to end anyway.
+    const QList<MessageRequest> ditas = mensagensDesde(antes);
+    ASSERT_EQ(ditas.size(), 2);
+    EXPECT_TRUE(ditas[0].text.startsWith(QStringLiteral("Operação não permitida! Foram informadas 10 unidades")))
+        << ditas[0].text.toStdString();
+    EXPECT_TRUE(ditas[0].text.endsWith(QStringLiteral(" possui 1 no estoque.)"))) << ditas[0].text.toStdString();
+    EXPECT_EQ(ditas[1].text, GetParam().distribuicao ? OrderFinishRules::semSaldoDistribuicaoMessage()
+                                                     : OrderFinishRules::errosDigitacaoMessage());
+    EXPECT_EQ(pedidoNoBanco(pedido, "fechado").toInt(), 0);
+    EXPECT_TRUE(m_screen->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OrderFinishStock,
+                         ::testing::Values(EstoqueCase{"without distribution", false},
+                                           EstoqueCase{"with distribution", true}),
+                         CASE_NAMES_BY(name));
