@@ -21,38 +21,7 @@
 
 namespace {
 // A connection as a demo agent with the application role enabled.
-class OutcomeAgent : public AgentConnection {
-public:
-    // Runs sql; the first column of the first row as text ("<null>" for null,
-    // "<no row>" without a row), or "ERROR: " and the database's message.
-    QString value(const QString &sql) const
-    {
-        QSqlQuery q(database());
-        if (!q.exec(sql))
-            return failure(q);
-        if (!q.next())
-            return QStringLiteral("<no row>");
-        return q.value(0).isNull() ? QStringLiteral("<null>") : q.value(0).toString();
-    }
-
-    // Runs a statement that returns nothing; empty, or "ERROR: " and the
-    // database's message.
-    QString call(const QString &sql) const
-    {
-        QSqlQuery q(database());
-        return q.exec(sql) ? QString() : failure(q);
-    }
-
-private:
-    // "ERROR: " and the database's message, without the server's own prefix
-    // and the lines of context after it.
-    static QString failure(const QSqlQuery &q)
-    {
-        QString message = q.lastError().databaseText().section(QLatin1Char('\n'), 0, 0);
-        message.remove(QRegularExpression(QStringLiteral("^ERROR:\\s*")));
-        return QStringLiteral("ERROR: ") + message;
-    }
-};
+using OutcomeAgent = AgentConnection;
 
 // Customers (company 1 and 2 registers of the demo):
 //   993001 buys Mondays 09:30 and Thursdays 14:00; 993002 has no purchase days;

@@ -18,43 +18,7 @@
 
 namespace {
 // A connection as a demo agent with the application role enabled.
-class Agent : public AgentConnection {
-public:
-    using AgentConnection::AgentConnection;
-
-    // Runs sql; the first column of the first row as text ("<null>" for null,
-    // "<no row>" without a row), or "ERROR: " and the database's message.
-    QString value(const QString &sql) const
-    {
-        QSqlQuery q(database());
-        if (!q.exec(sql))
-            return failure(q);
-        if (!q.next())
-            return QStringLiteral("<no row>");
-        return q.value(0).isNull() ? QStringLiteral("<null>") : q.value(0).toString();
-    }
-
-    // Runs statements separated by ';' one after the other, as a client sends
-    // them; empty, or "ERROR: " and the database's message of the first that
-    // failed (the rest are not run).
-    QString call(const QString &sql) const
-    {
-        for (const QString &statement : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            QSqlQuery q(database());
-            if (!q.exec(statement.trimmed()))
-                return failure(q);
-        }
-        return QString();
-    }
-
-private:
-    static QString failure(const QSqlQuery &q)
-    {
-        QString message = q.lastError().databaseText().section(QLatin1Char('\n'), 0, 0);
-        message.remove(QRegularExpression(QStringLiteral("^ERROR:\\s*")));
-        return QStringLiteral("ERROR: ") + message;
-    }
-};
+using Agent = AgentConnection;
 
 // Customers: 996001 never blocked; 996002 blocked; 996003 blocked and released;
 //   996004 released and blocked at the same instant (the block has the greater
@@ -283,10 +247,10 @@ TEST_P(OrderChainSplitAgain, LeavesOneOrderPerStore)
 {
     Agent agent;
     const QString split = QStringLiteral("SELECT vorix_ven.pkg_pedido__gera_pedido_distribuicao_rede(996040)");
-    ASSERT_EQ(agent.call(split), QString());
+    ASSERT_EQ(agent.callEach(split), QString());
     ASSERT_EQ(storeOrdersOf(agent, "996040"), QString::fromUtf8(kFirstSplit));
-    ASSERT_EQ(agent.call(QString::fromUtf8(GetParam().change)), QString());
-    ASSERT_EQ(agent.call(split), QString());
+    ASSERT_EQ(agent.callEach(QString::fromUtf8(GetParam().change)), QString());
+    ASSERT_EQ(agent.callEach(split), QString());
     EXPECT_EQ(storeOrdersOf(agent, "996040"), QString::fromUtf8(GetParam().storeOrders));
     EXPECT_EQ(stateOf(agent, "996040"), QString::fromUtf8(GetParam().original));
 }
@@ -328,9 +292,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OrderFinalisation, BlockClosesTheReopenedOrderAndSplitsItAsItNowStands)
 {
     Agent agent;
-    ASSERT_EQ(agent.call(QStringLiteral("SELECT vorix_ven.pkg_pedido__gera_pedido_distribuicao_rede(996040)")),
+    ASSERT_EQ(agent.callEach(QStringLiteral("SELECT vorix_ven.pkg_pedido__gera_pedido_distribuicao_rede(996040)")),
               QString());
-    ASSERT_EQ(agent.call(QStringLiteral(
+    ASSERT_EQ(agent.callEach(QStringLiteral(
                   "BEGIN;"
                   "UPDATE vorix_ven.pedido SET situacao = 'A', data_cancelamento = NULL,"
                   " sequencial_motivo_cancelamento = NULL, fechado = 0, revalidar_pedido = 1"
@@ -341,15 +305,15 @@ TEST_F(OrderFinalisation, BlockClosesTheReopenedOrderAndSplitsItAsItNowStands)
               QString());
     ASSERT_EQ(storeOrdersOf(agent, "996040"), QStringLiteral("-"));
 
-    ASSERT_EQ(agent.call(QStringLiteral("BEGIN")), QString());
+    ASSERT_EQ(agent.callEach(QStringLiteral("BEGIN")), QString());
     EXPECT_EQ(agent.value(QStringLiteral("SELECT vorix_ven.pkg_pedido__validar_pedido(996040)")),
               QStringLiteral("<null>"));
-    EXPECT_EQ(agent.call(QStringLiteral(
+    EXPECT_EQ(agent.callEach(QStringLiteral(
                   "UPDATE vorix_ven.pedido SET fechado = 1, revalidar_pedido = 0 WHERE sequencial_pedido = 996040")),
               QString());
-    EXPECT_EQ(agent.call(QStringLiteral("SELECT vorix_ven.pkg_pedido__gera_pedido_distribuicao_rede(996040)")),
+    EXPECT_EQ(agent.callEach(QStringLiteral("SELECT vorix_ven.pkg_pedido__gera_pedido_distribuicao_rede(996040)")),
               QString());
-    ASSERT_EQ(agent.call(QStringLiteral("COMMIT")), QString());
+    ASSERT_EQ(agent.callEach(QStringLiteral("COMMIT")), QString());
 
     // The store orders are closed as the order was.
     EXPECT_EQ(storeOrdersOf(agent, "996040"),
@@ -361,7 +325,7 @@ TEST_F(OrderFinalisation, ClosingAnOrderReopenedForChangesIsTheAgentsToWrite)
 {
     Agent agent;
     ASSERT_EQ(stateOf(agent, "996001"), QStringLiteral("E|-|0|1"));
-    EXPECT_EQ(agent.call(QStringLiteral(
+    EXPECT_EQ(agent.callEach(QStringLiteral(
                   "UPDATE VORIX_VEN.PEDIDO SET FECHADO = 1, REVALIDAR_PEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = 996001")),
               QString());
     EXPECT_EQ(stateOf(agent, "996001"), QStringLiteral("E|-|1|0"));
@@ -392,7 +356,7 @@ TEST_F(OrderFinalisation, ReplicationModeFollowsItsSwitchesAndTheTransaction)
         {"SELECT VORIX.PKG_RPL__DISABLE_REPLICATION_MODE()", "false"},
     };
     for (const auto &step : steps) {
-        ASSERT_EQ(agent.call(QString::fromUtf8(step.sql)), QString()) << step.sql;
+        ASSERT_EQ(agent.callEach(QString::fromUtf8(step.sql)), QString()) << step.sql;
         EXPECT_EQ(agent.value(kMode), QString::fromUtf8(step.mode)) << "after " << step.sql;
     }
 }
@@ -401,7 +365,7 @@ TEST_F(OrderFinalisation, ReplicationModeIsTheSessionsOwn)
 {
     Agent agent;
     Agent other(QStringLiteral("rlima"));
-    ASSERT_EQ(agent.call(QStringLiteral("SELECT vorix.pkg_rpl__enable_replication_mode()")), QString());
+    ASSERT_EQ(agent.callEach(QStringLiteral("SELECT vorix.pkg_rpl__enable_replication_mode()")), QString());
     EXPECT_EQ(agent.value(kMode), QStringLiteral("true"));
     EXPECT_EQ(other.value(kMode), QStringLiteral("false"));
 }
@@ -421,20 +385,20 @@ TEST_F(OrderFinalisation, RescueMarksTheChosenCutsUnderTheReplicationMode)
 {
     Agent agent;
     Agent other(QStringLiteral("rlima"));
-    ASSERT_EQ(agent.call(QStringLiteral("INSERT INTO vorix.clausula_in (chave, numero)"
+    ASSERT_EQ(agent.callEach(QStringLiteral("INSERT INTO vorix.clausula_in (chave, numero)"
                                         " VALUES (91, 996301), (91, 996302), (90, 996303)")),
               QString());
-    ASSERT_EQ(other.call(QStringLiteral("INSERT INTO vorix.clausula_in (chave, numero) VALUES (91, 996303)")),
+    ASSERT_EQ(other.callEach(QStringLiteral("INSERT INTO vorix.clausula_in (chave, numero) VALUES (91, 996303)")),
               QString());
 
-    ASSERT_EQ(agent.call(QStringLiteral("BEGIN")), QString());
-    ASSERT_EQ(agent.call(QStringLiteral("SELECT VORIX.PKG_RPL__ENABLE_REPLICATION_MODE()")), QString());
-    EXPECT_EQ(agent.call(QStringLiteral(
+    ASSERT_EQ(agent.callEach(QStringLiteral("BEGIN")), QString());
+    ASSERT_EQ(agent.callEach(QStringLiteral("SELECT VORIX.PKG_RPL__ENABLE_REPLICATION_MODE()")), QString());
+    EXPECT_EQ(agent.callEach(QStringLiteral(
                   "UPDATE /*PRG #8959*/ VORIX_VEN.ITEM_PEDIDO SET QUANTIDADE_RESGATADA = QUANTIDADE_CORTE"
                   " WHERE SEQUENCIAL_ITEM_PEDIDO IN (SELECT NUMERO FROM VORIX.CLAUSULA_IN WHERE CHAVE = 91)")),
               QString());
-    ASSERT_EQ(agent.call(QStringLiteral("COMMIT")), QString());
-    ASSERT_EQ(agent.call(QStringLiteral("SELECT VORIX.PKG_RPL__DISABLE_REPLICATION_MODE()")), QString());
+    ASSERT_EQ(agent.callEach(QStringLiteral("COMMIT")), QString());
+    ASSERT_EQ(agent.callEach(QStringLiteral("SELECT VORIX.PKG_RPL__DISABLE_REPLICATION_MODE()")), QString());
 
     EXPECT_EQ(cutsOf(other), QStringLiteral("996301:5:5 996302:3:3 996303:2:-"));
     EXPECT_EQ(agent.value(kMode), QStringLiteral("false"));

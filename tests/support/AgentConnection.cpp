@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QSqlError>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <stdexcept>
 
@@ -79,6 +80,42 @@ QString AgentConnection::query(const QString &sql, const QVariantMap &values) co
     if (!q.exec())
         return QStringLiteral("ERROR: ") + q.lastError().databaseText();
     return q.next() ? q.value(0).toString() : QString();
+}
+
+namespace {
+QString failure(const QSqlQuery &q)
+{
+    QString message = q.lastError().databaseText().section(QLatin1Char('\n'), 0, 0);
+    message.remove(QRegularExpression(QStringLiteral("^ERROR:\\s*")));
+    return QStringLiteral("ERROR: ") + message;
+}
+} // namespace
+
+QString AgentConnection::value(const QString &sql) const
+{
+    QSqlQuery q(database());
+    if (!q.exec(sql))
+        return failure(q);
+    if (!q.next())
+        return QStringLiteral("<no row>");
+    return q.value(0).isNull() ? QStringLiteral("<null>") : q.value(0).toString();
+}
+
+QString AgentConnection::call(const QString &sql) const
+{
+    QSqlQuery q(database());
+    return q.exec(sql) ? QString() : failure(q);
+}
+
+QString AgentConnection::callEach(const QString &sql) const
+{
+    for (const QString &statement : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (statement.trimmed().isEmpty())
+            continue;
+        if (const QString erro = call(statement.trimmed()); !erro.isEmpty())
+            return erro;
+    }
+    return QString();
 }
 
 QString AgentConnection::rolePassword()

@@ -33,6 +33,18 @@ public:
     // The same for one statement with its :names bound to values.
     QString query(const QString &sql, const QVariantMap &values) const;
 
+    // Runs sql; the first column of the first row as text ("<null>" for null,
+    // "<no row>" without a row), or "ERROR: " and the database's message
+    // (its first line, without the server's own prefix).
+    QString value(const QString &sql) const;
+    // Runs sql (one query string, which may hold several statements);
+    // empty, or "ERROR: " and the database's message as value() gives it.
+    QString call(const QString &sql) const;
+    // Runs statements separated by ';' one after the other, each on its own
+    // as a client sends them; empty, or the error of the first that failed
+    // (the rest are not run).
+    QString callEach(const QString &sql) const;
+
     // The application role's password of the test cluster.
     static QString rolePassword();
 
