@@ -13,7 +13,6 @@
 #include "session/U_VORIX7.h"
 #include "telemarketing/attendance/AttendanceScreenStatements.h"
 #include "telemarketing/attendance/ItemRules.h"
-#include "telemarketing/attendance/ItemRulesStatements.h"
 #include "telemarketing/attendance/OrderFinishRules.h"
 #include "telemarketing/attendance/OrderFinishStatements.h"
 #include "telemarketing/attendance/PaymentLink.h"
@@ -165,35 +164,17 @@ bool TF_TelemarketingAtendimento::finalizarPedido()
         abortSilently();
     }
     // Credit.
-    {
-        SqlStatement tolerancia(ItemRulesStatements::toleranciaCategoria());
-        tolerancia.bind(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), pedido(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")))
-            .exec();
-        const double percentual = tolerancia.next() ? numero(tolerancia.value(0)) : 0;
-        const QVariant cliente = pedido(QStringLiteral("CODIGO_CLIENTE"));
-        reabre(m_dm->Q_LimiteCliente, {{"CLIENTE", cliente}, {"SEQUENCIAL_PEDIDO", sequencial_pedido}, {"TOLERANCIA", percentual}});
-        reabre(m_dm->Q_Categoria_Limite,
-               {{"SEQUENCIAL_CATEGORIA_PEDIDO", pedido(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"))}});
-        for (TClientDataSet *caixa : {&m_dm->CDS_Credito_Cliente, &m_dm->CDS_Credito_Rede})
-            reabre(*caixa, {{"CODIGO_CLIENTE", cliente},
-                            {"SEQUENCIAL_PEDIDO", sequencial_pedido},
-                            {"CODIGO_EMPRESA", pedido(QStringLiteral("CODIGO_EMPRESA"))}});
-        const ItemRules::CreditSituation credito{numero(atual(m_dm->Q_LimiteCliente, "DISPONIVEL")),
-                                                 numero(atual(m_dm->Q_LimiteCliente, "BLOQUEIO_LIMITE")),
-                                                 numero(atual(m_dm->Q_Categoria_Limite, "BLOQUEIO_POR_LIMITE")),
-                                                 numero(atual(m_dm->CDS_Credito_Cliente, "LIMITE_PEDIDO")),
-                                                 numero(atual(m_dm->CDS_Credito_Rede, "LIMITE_PEDIDO"))};
-        const double valor = numero(atual(itens, "VALOR_TOTAL_PEDIDO"));
-        if (const std::optional<QString> recusa =
-                ItemRules::creditRefusal(credito, atual(m_dm->CDS_Cobranca, "TIPO").toString(), valor)) {
-            Messages::warning(*recusa, Messages::avisoTitle());
-            descartaPedido();
-            m_pedidoDescartado = true;
-            return false;
-        }
+    const QVariant categoria = pedido(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"));
+    const ItemRules::CreditSituation credito = leCredito({pedido(QStringLiteral("CODIGO_CLIENTE")), sequencial_pedido,
+                                                          pedido(QStringLiteral("CODIGO_EMPRESA")), categoria,
+                                                          toleranciaCategoria(categoria)});
+    if (const std::optional<QString> recusa = ItemRules::creditRefusal(
+            credito, atual(m_dm->CDS_Cobranca, "TIPO").toString(), numero(atual(itens, "VALOR_TOTAL_PEDIDO")))) {
+        Messages::warning(*recusa, Messages::avisoTitle());
+        descartaPedido();
+        m_pedidoDescartado = true;
+        return false;
     }
-    if (vExibirQtdeNegociadaMixProduto)
-        define(cabecalho, "QUANTIDADE_PREVISTA", quantidadeAtingida);
 
     // The order as the database holds it.
     reabre(m_dm->Q_ItemPedido, {{"p_sequencial_pedido", sequencial_pedido}});

@@ -97,11 +97,8 @@ void TF_TelemarketingAtendimento::regrasItem(TDataSet &itens, QueryState estado)
         }
         double toleranciaCategoria(const QVariant &categoria) override
         {
-            return lembrada(t.m_respostasDoPedido, &RespostasDoPedido::tolerancia, chaveDaResposta({categoria}), [&] {
-                SqlStatement tolerancia(ItemRulesStatements::toleranciaCategoria());
-                tolerancia.bind(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), categoria).exec();
-                return tolerancia.next() ? numero(tolerancia.value(0)) : 0.0;
-            });
+            return lembrada(t.m_respostasDoPedido, &RespostasDoPedido::tolerancia, chaveDaResposta({categoria}),
+                            [&] { return t.toleranciaCategoria(categoria); });
         }
         std::optional<ProductUnit> unidadeProduto(const QVariant &sequencialProduto) override
         {
@@ -119,20 +116,7 @@ void TF_TelemarketingAtendimento::regrasItem(TDataSet &itens, QueryState estado)
         CreditSituation credito(const CreditQuery &c) override
         {
             return lembrada(t.m_respostasDoPedido, &RespostasDoPedido::credito, chaveDaResposta({c.cliente, c.pedido, c.empresa, c.categoria, c.tolerancia}),
-                            [&] { return leCredito(c); });
-        }
-        CreditSituation leCredito(const CreditQuery &c)
-        {
-            TDMTelemarketing &dm = *t.m_dm;
-            reabre(dm.Q_LimiteCliente, {{"CLIENTE", c.cliente}, {"SEQUENCIAL_PEDIDO", c.pedido}, {"TOLERANCIA", c.tolerancia}});
-            reabre(dm.Q_Categoria_Limite, {{"SEQUENCIAL_CATEGORIA_PEDIDO", c.categoria}});
-            for (TClientDataSet *caixa : {&dm.CDS_Credito_Cliente, &dm.CDS_Credito_Rede})
-                reabre(*caixa, {{"CODIGO_CLIENTE", c.cliente}, {"SEQUENCIAL_PEDIDO", c.pedido}, {"CODIGO_EMPRESA", c.empresa}});
-            return {numero(atual(dm.Q_LimiteCliente, "DISPONIVEL")),
-                    numero(atual(dm.Q_LimiteCliente, "BLOQUEIO_LIMITE")),
-                    numero(atual(dm.Q_Categoria_Limite, "BLOQUEIO_POR_LIMITE")),
-                    numero(atual(dm.CDS_Credito_Cliente, "LIMITE_PEDIDO")),
-                    numero(atual(dm.CDS_Credito_Rede, "LIMITE_PEDIDO"))};
+                            [&] { return t.leCredito(c); });
         }
         QString tipoEspecie() override { return atual(t.m_dm->CDS_Cobranca, "TIPO").toString(); }
         QVariant campanhaAtual() override { return atual(t.m_dm->CDS_Campanha, "ID_CAMPANHA_FIFO"); }
@@ -198,6 +182,25 @@ void TF_TelemarketingAtendimento::regrasItem(TDataSet &itens, QueryState estado)
 
     Ambiente ambiente(*this, itens);
     checkBeforePost(ambiente, {estado, vExibirQtdeNegociadaMixProduto}, tela);
+}
+
+double TF_TelemarketingAtendimento::toleranciaCategoria(const QVariant &categoria)
+{
+    SqlStatement tolerancia(ItemRulesStatements::toleranciaCategoria());
+    tolerancia.bind(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), categoria).exec();
+    return tolerancia.next() ? numero(tolerancia.value(0)) : 0.0;
+}
+
+ItemRules::CreditSituation TF_TelemarketingAtendimento::leCredito(const ItemRules::CreditQuery &c)
+{
+    TDMTelemarketing &dm = *m_dm;
+    reabre(dm.Q_LimiteCliente, {{"CLIENTE", c.cliente}, {"SEQUENCIAL_PEDIDO", c.pedido}, {"TOLERANCIA", c.tolerancia}});
+    reabre(dm.Q_Categoria_Limite, {{"SEQUENCIAL_CATEGORIA_PEDIDO", c.categoria}});
+    for (TClientDataSet *caixa : {&dm.CDS_Credito_Cliente, &dm.CDS_Credito_Rede})
+        reabre(*caixa, {{"CODIGO_CLIENTE", c.cliente}, {"SEQUENCIAL_PEDIDO", c.pedido}, {"CODIGO_EMPRESA", c.empresa}});
+    return {numero(atual(dm.Q_LimiteCliente, "DISPONIVEL")), numero(atual(dm.Q_LimiteCliente, "BLOQUEIO_LIMITE")),
+            numero(atual(dm.Q_Categoria_Limite, "BLOQUEIO_POR_LIMITE")), numero(atual(dm.CDS_Credito_Cliente, "LIMITE_PEDIDO")),
+            numero(atual(dm.CDS_Credito_Rede, "LIMITE_PEDIDO"))};
 }
 
 void TF_TelemarketingAtendimento::focaQuantidadeItem()

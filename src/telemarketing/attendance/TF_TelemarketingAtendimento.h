@@ -143,6 +143,11 @@ private:
     bool encerraAtendimento();
     void finalizarClick();
 
+    // The category's tolerance over the credit limit (percent), and the
+    // customer's credit for the order, its boxes reopened (AttendanceItemRules.cpp).
+    double toleranciaCategoria(const QVariant &categoria);
+    ItemRules::CreditSituation leCredito(const ItemRules::CreditQuery &consulta);
+
     // The order's finalisation (AttendanceFinish.cpp).
     bool encerraPedidoComItens();            // delivery checks and finalizarPedido of an order with items
     bool finalizarPedido();                  // finalises the order, or discards it without items
