@@ -1024,6 +1024,7 @@ BEGIN
   PERFORM vorix_demo.gerar_almoxarifados(escala);
   PERFORM vorix_demo.gerar_itens_venda(escala);
   PERFORM vorix_demo.gerar_rede_lojas(escala);
+  PERFORM vorix_demo.gerar_pagamento_link(escala);
 END $$;
 
 COMMENT ON FUNCTION vorix_demo.gerar(integer) IS

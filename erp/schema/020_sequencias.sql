@@ -11,3 +11,6 @@ CREATE SEQUENCE IF NOT EXISTS vorix_fin.sq_local_entrega;
 CREATE SEQUENCE IF NOT EXISTS vorix_fin.sq_anexo_cliente;
 CREATE SEQUENCE IF NOT EXISTS vorix_fin.sq_limite_solicitacao;
 CREATE SEQUENCE IF NOT EXISTS vorix_mat.sq_integracao_log;
+CREATE SEQUENCE IF NOT EXISTS vorix_mat.sq_integracao_api;
+CREATE SEQUENCE IF NOT EXISTS vorix_mat.sq_integracao_recurso;
+CREATE SEQUENCE IF NOT EXISTS vorix_ven.sq_notificacao_link_pagamento;

@@ -417,3 +417,108 @@ REVOKE ALL ON FUNCTION vorix_ven.pkg_pedido__cancelar(numeric, timestamp, numeri
                        vorix_ven.pkg_pedido__desfaz_pedido_distrib_rede(numeric),
                        vorix_ven.pkg_pedido__gera_pedido_distribuicao_rede(numeric)
   FROM PUBLIC;
+
+-- Card payment links (505_vorix_ven_pagamento_cartao.sql).
+--
+-- Goods still to be weighed: items whose value depends on a weight not yet
+-- known — items sold by weight (TIPO_UNIDADE_MEDIDA 'P') and kilogram products
+-- sold by unit (valued at their net weight) — unless dispatched with their
+-- weighed quantity (EXPEDIDO = 1, QUANTIDADE_PESO above 0). Cancelled items are
+-- left out. The card is pre-authorised for a margin over their value, so that
+-- the weights found at dispatch are still covered.
+
+-- BUSCA_VALOR_PRE_AUTORIZACAO(order): the amount the card is pre-authorised for:
+-- the order's value (VALOR_TOTAL_PEDIDO) plus the order's
+-- PERCENTUAL_PRE_AUTORIZACAO of the value of its goods still to be weighed,
+-- rounded to cents. Null for an unknown order.
+CREATE OR REPLACE FUNCTION vorix_ven.pkg_pedido__busca_valor_pre_autorizacao(p_sequencial_pedido numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT vorix_ven.pkg_pedido__valor_total_pedido(p.sequencial_pedido)
+         + round(coalesce(p.percentual_pre_autorizacao, 0) / 100 * coalesce((
+             SELECT sum(coalesce(i.valor_unitario, 0) * coalesce(
+                      CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade * pr.peso_liquido
+                           ELSE i.quantidade END, 0))
+               FROM vorix_ven.item_pedido i
+               JOIN vorix_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+              WHERE i.sequencial_pedido = p.sequencial_pedido
+                AND coalesce(i.rotulo, '-') <> 'CANCELADO'
+                AND (i.tipo_unidade_medida = 'P'
+                     OR upper(coalesce(pr.codigo_unidade_peso, pr.codigo_unidade_medida)) = 'KG')
+                AND NOT (coalesce(i.expedido, 0) = 1 AND coalesce(i.quantidade_peso, 0) > 0)), 0), 2)
+    FROM vorix_ven.pedido p
+   WHERE p.sequencial_pedido = p_sequencial_pedido
+$$;
+
+-- ATUALIZA_PERC_PRE_AUTORIZACAO(order): sets the order's
+-- PERCENTUAL_PRE_AUTORIZACAO to its category's (0 for an order without category
+-- or a category without one), before a payment link is asked for its amount.
+-- An unknown order is left to the caller's own check; an invoiced or cancelled
+-- order keeps the percentage it was charged with. Refuses (ORA-20002) an order
+-- of a company the user may not work with.
+CREATE OR REPLACE FUNCTION vorix_ven.pkg_pedido__atualiza_perc_pre_autorizacao(p_sequencial_pedido numeric)
+RETURNS void LANGUAGE plpgsql VOLATILE AS $$
+DECLARE
+  v_pedido  vorix_ven.pedido;
+BEGIN
+  SELECT * INTO v_pedido FROM vorix_ven.pedido p WHERE p.sequencial_pedido = p_sequencial_pedido FOR UPDATE;
+  IF NOT FOUND THEN
+    RETURN;
+  END IF;
+  PERFORM vorix_ven.pkg_pedido__exigir_empresa_usuario(v_pedido);
+  IF v_pedido.situacao IN ('F', 'C') THEN
+    RETURN;
+  END IF;
+  UPDATE vorix_ven.pedido p
+     SET percentual_pre_autorizacao = coalesce((SELECT c.percentual_pre_autorizacao
+                                                  FROM vorix_ven.categoria_pedido c
+                                                 WHERE c.sequencial_categoria_pedido = p.sequencial_categoria_pedido), 0)
+   WHERE p.sequencial_pedido = v_pedido.sequencial_pedido
+     AND p.percentual_pre_autorizacao IS DISTINCT FROM
+         coalesce((SELECT c.percentual_pre_autorizacao FROM vorix_ven.categoria_pedido c
+                    WHERE c.sequencial_categoria_pedido = p.sequencial_categoria_pedido), 0);
+END $$;
+
+-- INSERIR_NOTIFICACAO_LINK_PGTO(order): queues the order's payment link
+-- (URL_LINK) to be sent to its customer (VORIX_VEN.NOTIFICACAO_LINK_PAGAMENTO),
+-- with the customer's e-mail and mobile phone and the charge species' message
+-- template. A link is queued once: a link already waiting or sent for the order
+-- is not queued again (reading or updating a link gives the same URL back); a
+-- new link supersedes the one still waiting. An order without link queues
+-- nothing. Refuses (ORA-20001) an unknown order and (ORA-20002) one of a company
+-- the user may not work with.
+CREATE OR REPLACE FUNCTION vorix_ven.pkg_pedido__inserir_notificacao_link_pgto(p_sequencial_pedido numeric)
+RETURNS void
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_pedido  vorix_ven.pedido;
+  v_url     varchar(500);
+BEGIN
+  v_pedido := vorix_ven.pkg_pedido__pedido_para_alterar(p_sequencial_pedido);
+  v_url := nullif(btrim(v_pedido.url_link), '');
+  IF v_url IS NULL THEN
+    RETURN;
+  END IF;
+  IF EXISTS (SELECT 1 FROM vorix_ven.notificacao_link_pagamento n
+              WHERE n.sequencial_pedido = v_pedido.sequencial_pedido
+                AND n.url_link = v_url AND n.situacao IN ('P', 'E')) THEN
+    RETURN;
+  END IF;
+  UPDATE vorix_ven.notificacao_link_pagamento n
+     SET situacao = 'C'
+   WHERE n.sequencial_pedido = v_pedido.sequencial_pedido AND n.situacao = 'P';
+  INSERT INTO vorix_ven.notificacao_link_pagamento (id_notificacao_link_pagamento, sequencial_pedido,
+      codigo_cliente, url_link, e_mail, celular, id_auto_texto, mensagem, situacao, data_inclusao,
+      usuario_inclusao)
+  SELECT nextval('vorix_ven.sq_notificacao_link_pagamento'), v_pedido.sequencial_pedido, v_pedido.codigo_cliente,
+         v_url, coalesce(nullif(btrim(c.e_mail), ''), nullif(btrim(en.e_mail), '')), nullif(btrim(en.celular), ''),
+         e.id_auto_texto_integracao,
+         format('Pedido %s: pague com cartão de crédito pelo link %s',
+                coalesce(v_pedido.numero_pedido, v_pedido.sequencial_pedido::text), v_url),
+         'P', vorix.sysdate(), vorix.usuario()
+    FROM vorix_fin.cliente c
+    JOIN vorix_ven.entidade en ON en.id_entidade = c.id_entidade
+    LEFT JOIN vorix_fin.especie_cobranca e ON e.id_especie_cobranca = v_pedido.id_especie_cobranca
+   WHERE c.codigo_cliente = v_pedido.codigo_cliente;
+END $$;
+
+REVOKE ALL ON FUNCTION vorix_ven.pkg_pedido__inserir_notificacao_link_pgto(numeric) FROM PUBLIC;

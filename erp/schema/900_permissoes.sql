@@ -116,3 +116,23 @@ GRANT EXECUTE ON FUNCTION
   vorix.pkg_rpl__disable_replication_mode(),
   vorix.pkg_rpl__is_replication_mode()
   TO vorix_user;
+
+-- Card payment links. The integration gateway runs on a connection of its own,
+-- as the agent with the role enabled: it logs every call and marks the
+-- resource's last call, and renews the API's token. The API's address and
+-- credentials and the resources' paths stay the owner's: a role that could move
+-- an API's URL could send its credentials elsewhere.
+GRANT INSERT ON vorix_mat.integracao_log TO vorix_user;
+GRANT UPDATE (json_envio, json_retorno, mensagem_retorno) ON vorix_mat.integracao_log TO vorix_user;
+GRANT UPDATE (ponteiro_integracao, ultima_mensagem) ON vorix_mat.integracao_recurso TO vorix_user;
+GRANT UPDATE (token, validade_token) ON vorix_mat.integracao_api TO vorix_user;
+-- The operator's answers recorded on the order (vorix_ven.pedido, above) and in
+-- its card-transaction history; the answer codes are read only.
+GRANT INSERT ON vorix_ven.historico_transacao_cartao TO vorix_user;
+-- The queue of links to send is written by
+-- vorix_ven.pkg_pedido__inserir_notificacao_link_pgto only, which takes the
+-- customer's addresses itself; the pre-authorisation's percentage and amount
+-- run with the caller's rights on the order.
+REVOKE ALL ON vorix_ven.notificacao_link_pagamento FROM vorix_user;
+GRANT SELECT ON vorix_ven.notificacao_link_pagamento TO vorix_user;
+GRANT EXECUTE ON FUNCTION vorix_ven.pkg_pedido__inserir_notificacao_link_pgto(numeric) TO vorix_user;
