@@ -312,3 +312,13 @@ TEST_F(ReopenedOrderItem, CutToNothingIsNotDeleted)
               QStringLiteral("Não é permitido deletar este produto pois o mesmo possui corte automático"));
     EXPECT_EQ(itensNoPedido(s_rede.pedido, m_produto), 1);
 }
+
+TEST_F(ItemEntryScreen, ATableThatDoesNotVaryTheUnitSoldHidesTheItemCountAndMinimumPriceColumns)
+{
+    abre();
+    adiciona(produtoDaLista(false), {});
+    auto *itens = child<TcxGridBandedView>("cxGridItens");
+    EXPECT_FALSE(itens->isColumnVisible(QStringLiteral("QUANTIDADE_ITEM_FATOR")));
+    EXPECT_FALSE(itens->isColumnVisible(QStringLiteral("PRECO_MINIMO")));
+    EXPECT_TRUE(itens->isColumnVisible(QStringLiteral("VALOR_UNITARIO")));
+}

@@ -436,3 +436,12 @@ TEST_F(MixScreen, FinalisingShortOfThePlannedQuantityStopsWithTheWarning)
                   .toInt(),
               0);
 }
+
+TEST_F(MixScreen, ATableThatVariesTheUnitSoldShowsTheItemCountAndMinimumPriceColumns)
+{
+    abreMix(100);
+    adiciona(produto(), 10);
+    auto *itens = child<TcxGridBandedView>("cxGridItens");
+    EXPECT_TRUE(itens->isColumnVisible(QStringLiteral("QUANTIDADE_ITEM_FATOR")));
+    EXPECT_TRUE(itens->isColumnVisible(QStringLiteral("PRECO_MINIMO")));
+}
