@@ -445,3 +445,33 @@ TEST_F(MixScreen, ATableThatVariesTheUnitSoldShowsTheItemCountAndMinimumPriceCol
     EXPECT_TRUE(itens->isColumnVisible(QStringLiteral("QUANTIDADE_ITEM_FATOR")));
     EXPECT_TRUE(itens->isColumnVisible(QStringLiteral("PRECO_MINIMO")));
 }
+
+TEST_F(MixScreen, CalculatingOnAReopenedOrderRepricesItsItemsAtTheQuantityReached)
+{
+    abreMix(120);
+    const double item = produto();
+    ASSERT_GT(item, 0);
+    adiciona(item, 80);
+    const double pedido = doPedido("SEQUENCIAL_PEDIDO").toDouble();
+    const double minimo80 = minimoDoErp(item, 80);
+    ASSERT_NE(minimo80, minimoDoErp(item, 120)) << "80 and 120 fall in different bands";
+    erpTestDatabase().exec(QStringLiteral("UPDATE vorix_ven.item_pedido SET valor_unitario = valor_unitario + 1"
+                                          " WHERE sequencial_pedido = %1")
+                               .arg(number(pedido)));
+    m_screen->hide();
+    m_screen.reset();
+    TF_TelemarketingAtendimento &tela = open(QStringLiteral("Edit"), pedido);
+    tela.criaDialogoItem = [this](bool) { return std::make_unique<DialogoMix>(precos(), m_quantidade, m_preco); };
+    const qsizetype antes = m_messages.requests().size();
+
+    child<QPushButton>("btnCalcular")->click();
+
+    const QList<MessageRequest> ditas = m_messages.requests().mid(antes);
+    ASSERT_EQ(ditas.size(), 1);
+    EXPECT_EQ(ditas[0].text, MixRules::quantidadeNaoAtingidaMessage());
+    EXPECT_EQ(doPedido("QUANTIDADE_PREVISTA").toDouble(), 80);
+    EXPECT_DOUBLE_EQ(doItemPedido(item, "valor_unitario"), minimo80);
+    TClientDataSet &doPedidoAberto = dm().CDS_ItemPedidoEdicao;
+    ASSERT_TRUE(doPedidoAberto.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), {item}));
+    EXPECT_DOUBLE_EQ(doPedidoAberto.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat(), minimo80);
+}
