@@ -1,6 +1,5 @@
 #include "telemarketing/attendance/OrderFinishRules.h"
 
-#include <cfenv>
 #include <cmath>
 
 namespace vorix::OrderFinishRules {
@@ -24,11 +23,8 @@ std::optional<QString> deliveryRefusal(const DeliveryData &e)
 
 double arredondaPar(double valor)
 {
-    const int modo = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double inteiro = std::nearbyint(valor);
-    std::fesetround(modo);
-    return inteiro;
+    // The default rounding mode, to nearest, takes halves to the even neighbour.
+    return std::nearbyint(valor);
 }
 
 bool estoqueSuficiente(double disponivelCaixa, double quantidade)
