@@ -36,15 +36,11 @@
 namespace vorix {
 
 using namespace NetworkDistributionRules;
+using AttendanceData::emEdicao;
 using AttendanceData::numero;
 using AttendanceData::reabre;
 
 namespace {
-
-bool editando(const TDataSet &dataSet)
-{
-    return dataSet.State() == DataSetState::Edit || dataSet.State() == DataSetState::Insert;
-}
 
 // The editor of a store's share: a number with three decimals, checked before
 // it is taken. A refused number keeps the editor open (after the check told
@@ -268,7 +264,7 @@ void TF_TelemarketingAtendimento::mostraDistribuicao(bool distribuido)
 void TF_TelemarketingAtendimento::abreDistribuicao()
 {
     TClientDataSet &distribuicao = m_dm->CDS_ItemDistribuicaoRede;
-    if (distribuicao.Active() && editando(distribuicao))
+    if (distribuicao.Active() && emEdicao(distribuicao))
         distribuicao.Cancel();
     reabre(distribuicao, {{"SEQUENCIAL_PEDIDO", numero(pedido(QStringLiteral("SEQUENCIAL_PEDIDO")))}});
     for (int loja = 1; loja <= kMaxLojas; ++loja)
@@ -348,7 +344,7 @@ bool TF_TelemarketingAtendimento::quantidadeLojaAceita(int linha, const QString 
 void TF_TelemarketingAtendimento::gravaLinhaDistribuicao()
 {
     TClientDataSet &distribuicao = m_dm->CDS_ItemDistribuicaoRede;
-    if (m_gravandoDistribuicao || !distribuicao.Active() || !editando(distribuicao))
+    if (m_gravandoDistribuicao || !distribuicao.Active() || !emEdicao(distribuicao))
         return;
     m_gravandoDistribuicao = true;
     struct Fim {
