@@ -2,6 +2,7 @@
 // started as a program on a free port and driven over real HTTP with
 // QNetworkAccessManager.
 #include "support/CaseName.h"
+#include "support/ErpTestDatabase.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -38,14 +40,16 @@ struct Reply {
 // The program, started for one test and ended with it.
 class Provider {
 public:
-    explicit Provider(const QStringList &extra = {})
+    // With the test's credentials, or with the program's own defaults.
+    explicit Provider(const QStringList &extra = {}, bool ownCredentials = true)
     {
         m_log = m_dir.filePath(QStringLiteral("requests.jsonl"));
         m_process.setProgram(QStringLiteral(FAKE_PAYMENT_PROVIDER));
-        m_process.setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--client-id"),
-                                           QString::fromUtf8(kId), QStringLiteral("--client-secret"),
-                                           QString::fromUtf8(kSecret), QStringLiteral("--log"), m_log}
-                               + extra);
+        QStringList arguments{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--log"), m_log};
+        if (ownCredentials)
+            arguments << QStringLiteral("--client-id") << QString::fromUtf8(kId) << QStringLiteral("--client-secret")
+                      << QString::fromUtf8(kSecret);
+        m_process.setArguments(arguments + extra);
         m_process.start();
         if (m_process.waitForStarted(5000))
             while (!m_process.canReadLine() && m_process.waitForReadyRead(5000)) {
@@ -464,5 +468,47 @@ TEST(FakeProvider, RecordsEveryRequestAsAJsonLine)
     // A dropped request is recorded too; the control endpoint is not.
     EXPECT_EQ(lines[1].value(QStringLiteral("method")).toString(), QStringLiteral("DELETE"));
     EXPECT_EQ(lines[1].value(QStringLiteral("path")).toString(), QStringLiteral("/api/public/v1/products/x%2Fy"));
+    // The same, asked of the control endpoint.
+    const QJsonArray asked = QJsonDocument::fromJson(
+        send("GET", "http://127.0.0.1:" + QByteArray::number(p.port()) + "/__control/requests").body).array();
+    ASSERT_EQ(asked.size(), lines.size());
+    EXPECT_EQ(asked.at(1).toObject().value(QStringLiteral("path")), lines[1].value(QStringLiteral("path")));
+}
+
+// --- The demo's API ---------------------------------------------------------------------
+
+// The demo's API row and resources reach the provider started with its defaults
+// (on the port the row names, here any free one): the gateway's base URL
+// without its trailing "/", then "/" and the resource's path.
+TEST(FakeProvider, DemoApiGetsATokenAndMakesALink)
+{
+    Provider p({}, false);
+    const auto value = [](const char *sql) { return erpTestDatabase().scalar(QString::fromUtf8(sql)).toString(); };
+    const QString url = value("SELECT url FROM vorix_mat.integracao_api WHERE id_integracao_api = 1");
+    ASSERT_TRUE(url.startsWith(QStringLiteral("http://127.0.0.1:18480/"))) << url.toStdString();
+    QString base = url;
+    base.replace(QRegularExpression(QStringLiteral(":18480/")), QStringLiteral(":%1/").arg(p.port()));
+    if (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    const auto path = [&](const char *resource) {
+        return (base + QLatin1Char('/')
+                + value(QStringLiteral("SELECT stored_procedure FROM vorix_mat.integracao_recurso"
+                                       " WHERE id_integracao_api = 1 AND upper(nome_recurso) = upper('%1')")
+                            .arg(QString::fromUtf8(resource))
+                            .toUtf8()
+                            .constData()))
+            .toUtf8();
+    };
+    const QByteArray credentials =
+        (value("SELECT usuario || ':' || senha FROM vorix_mat.integracao_api WHERE id_integracao_api = 1")).toUtf8();
+    const Reply token = send("POST", path("Token"), "{}",
+                             {{"Authorization", "Basic " + credentials.toBase64()}, {"Content-Type", "application/json"}});
+    ASSERT_EQ(token.status, 200) << token.body.toStdString();
+    const QByteArray bearerToken = token.json().value(QStringLiteral("access_token")).toString().toLatin1();
+    const Reply link = send("POST", path("CriarLinkPagamento"), R"({"price":"1000"})", bearer(bearerToken));
+    ASSERT_EQ(link.status, 201);
+    const QByteArray id = link.json().value(QStringLiteral("id")).toString().toLatin1();
+    EXPECT_EQ(send("GET", path("ConsultarPagamentoIDLink") + '/' + id + "/payments", {}, bearer(bearerToken)).status, 200);
+    EXPECT_EQ(send("DELETE", path("ExcluirLinkPagamento") + '/' + id, {}, bearer(bearerToken)).status, 204);
 }
 } // namespace
