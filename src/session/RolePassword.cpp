@@ -1,5 +1,7 @@
 #include "session/RolePassword.h"
 
+#include <QHash>
+
 #include "session/DatabaseError.h"
 
 #include <QDir>
@@ -58,7 +60,7 @@ QString RolePassword::load()
 // The file is opened without following a link and everything is checked on the
 // opened file itself, so what is checked is what is read: a link, a file that
 // someone else owns or may open, a folder or a pipe put at the name are refused.
-QString RolePassword::loadFrom(const QString &path)
+QHash<QString, QString> RolePassword::settingsFrom(const QString &path)
 {
     // O_NONBLOCK: opening a FIFO must not wait for a writer.
     Descritor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -89,14 +91,28 @@ QString RolePassword::loadFrom(const QString &path)
     const QByteArray content = file.read(kTamanhoMaximo + 1);
     if (content.size() > kTamanhoMaximo)
         throw Error(QStringLiteral("O arquivo de configuração %1 é grande demais.").arg(path));
+    QHash<QString, QString> settings;
     QTextStream in(content);
-    const QString key = QStringLiteral("role_password=");
     while (!in.atEnd()) {
         const QString line = in.readLine();
-        if (line.startsWith(key) && line.size() > key.size())
-            return line.mid(key.size());
+        const qsizetype igual = line.indexOf(QLatin1Char('='));
+        if (igual > 0 && !settings.contains(line.left(igual)))
+            settings.insert(line.left(igual), line.mid(igual + 1));
     }
-    throw Error(QStringLiteral("Senha da role VORIX_USER não configurada em %1.").arg(path));
+    return settings;
+}
+
+QString RolePassword::loadFrom(const QString &path)
+{
+    const QString password = settingsFrom(path).value(QStringLiteral("role_password"));
+    if (password.isEmpty())
+        throw Error(QStringLiteral("Senha da role VORIX_USER não configurada em %1.").arg(path));
+    return password;
+}
+
+QString RolePassword::setting(const QString &name)
+{
+    return settingsFrom(settingsFilePath()).value(name);
 }
 
 } // namespace vorix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 namespace vorix {
@@ -18,6 +19,10 @@ public:
     // plain file, too big or has no password.
     static QString load();
     static QString loadFrom(const QString &path);
+    // Another setting of the same file (name=value lines); empty when the
+    // file does not set it. Throws as load() does for the file itself.
+    static QString setting(const QString &name);
+    static QHash<QString, QString> settingsFrom(const QString &path);
 };
 
 } // namespace vorix
