@@ -115,36 +115,37 @@ QString TQuorvantCheckoutConn::RetornaNomeServico(const QString &idApi, const QS
     return servico.value(0).toString();
 }
 
+namespace {
+// The operation letters: the HTTP method and the log's identifier of each.
+struct Operacao {
+    char16_t letra;
+    const char *metodo;
+    const char *identificador;
+};
+constexpr Operacao kOperacoes[] = {{u'I', "POST", "INCLUSÃO"},
+                                   {u'U', "PUT", "ALTERAÇÃO"},
+                                   {u'G', "GET", "CONSULTA"},
+                                   {u'D', "DELETE", "EXCLUSÃO"}};
+constexpr Operacao kOutra{u'\0', "PATCH", "PATCH"};
+
+// Only the first character counts.
+const Operacao &operacaoDe(const QString &texto)
+{
+    for (const Operacao &o : kOperacoes)
+        if (!texto.isEmpty() && texto.at(0).unicode() == o.letra)
+            return o;
+    return kOutra;
+}
+} // namespace
+
 QByteArray TQuorvantCheckoutConn::metodoHttp(const QString &operacao)
 {
-    switch (operacao.isEmpty() ? u'\0' : operacao.at(0).unicode()) {
-    case 'I':
-        return "POST";
-    case 'U':
-        return "PUT";
-    case 'G':
-        return "GET";
-    case 'D':
-        return "DELETE";
-    default:
-        return "PATCH";
-    }
+    return operacaoDe(operacao).metodo;
 }
 
 QString TQuorvantCheckoutConn::identificadorLog(const QString &operacao)
 {
-    switch (operacao.isEmpty() ? u'\0' : operacao.at(0).unicode()) {
-    case 'I':
-        return QStringLiteral("INCLUSÃO");
-    case 'U':
-        return QStringLiteral("ALTERAÇÃO");
-    case 'G':
-        return QStringLiteral("CONSULTA");
-    case 'D':
-        return QStringLiteral("EXCLUSÃO");
-    default:
-        return QStringLiteral("PATCH");
-    }
+    return QString::fromUtf8(operacaoDe(operacao).identificador);
 }
 
 QString TQuorvantCheckoutConn::jsonErro(const QString &mensagem)
