@@ -8,6 +8,7 @@
 
 #include "framework/core/Messages.h"
 #include "framework/core/UiGuard.h"
+#include "integration/TF_HistoricoTransacaoPagamentoCRM.h"
 #include "session/DatabaseError.h"
 #include "session/SqlStatement.h"
 #include "session/U_VORIX7.h"
@@ -378,6 +379,13 @@ void TF_TelemarketingAtendimento::resgataCortes()
         // The mode belongs to this session only and ends with it.
     }
     LimpaClausulaIn(kChaveCortesResgatados);
+}
+
+void TF_TelemarketingAtendimento::mostraHistoricoPagamento()
+{
+    TF_HistoricoTransacaoPagamentoCRM historico(this);
+    historico.SetSequencialPedido(numero(pedido(QStringLiteral("SEQUENCIAL_PEDIDO"))));
+    historico.exec();
 }
 
 void TF_TelemarketingAtendimento::reabreUltimasCompras()

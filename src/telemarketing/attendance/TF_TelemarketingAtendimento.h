@@ -212,7 +212,7 @@ private:
     void mostraUltimasComprasProduto() {}    // the purchases of the price list's current product
     void mostraDetalhesCliente(bool /*podeAlterar*/) {} // the customer details screen (addresses)
     void mostraTelefones(bool /*podeAlterar*/) {}       // the customer's telephones screen
-    void mostraHistoricoPagamento() {}       // the payment-transaction history of the order
+    void mostraHistoricoPagamento();         // the payment-transaction history of the order
     void mostraDestinos();                   // "Destinos": the stores the order is shared out among
 
     TDMTelemarketing *m_dm = nullptr;

@@ -345,3 +345,22 @@ INSTANTIATE_TEST_SUITE_P(Table, OrderFinishStock,
                          ::testing::Values(EstoqueCase{"without distribution", false},
                                            EstoqueCase{"with distribution", true}),
                          CASE_NAMES_BY(name));
+
+TEST_F(OrderFinish, ThePaymentSituationButtonShowsTheOrdersCardHistory)
+{
+    abre(QStringLiteral("Edit"), s_rede.pedido);
+    erpTestDatabase().exec(QStringLiteral("INSERT INTO vorix_ven.historico_transacao_cartao (id_historico_transacao_cartao,"
+                                          " sequencial_pedido, operacao, data, valor, status)"
+                                          " VALUES (990101, %1, 'A', vorix.sysdate(), 10, 1)")
+                               .arg(number(s_rede.pedido)));
+    int linhas = -1;
+    QTimer::singleShot(0, m_screen.get(), [&] {
+        if (auto *historico = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            if (auto *grade = historico->findChild<TcxGridBandedView *>(QStringLiteral("cxGridHistorico")))
+                linhas = grade->model()->rowCount();
+            historico->reject();
+        }
+    });
+    child<QToolButton>("btnHistoricoPagamento")->click();
+    EXPECT_EQ(linhas, 1);
+}
