@@ -290,13 +290,14 @@ void TQuorvantCheckoutConn::registraLogIntegracao(const QString &idApi, const QS
 {
     try {
         const Resultado r = resultadoDoStatus(statusCode);
-        SqlStatement leRecurso(conexao(), St::recurso());
+        const QSqlDatabase db = conexao();
+        SqlStatement leRecurso(db, St::recurso());
         leRecurso.bind(QStringLiteral("nome_recurso"), recurso).bind(QStringLiteral("id_integracao_api"), idApi).exec();
         if (!leRecurso.next())
             return;
         const QVariant idRecurso = leRecurso.value(0);
         const double idLog = proximoValorSequencia(QStringLiteral("vorix_mat.sq_integracao_log"));
-        SqlStatement(conexao(), St::insereLog())
+        SqlStatement(db, St::insereLog())
             .bind(QStringLiteral("id_integracao_log"), idLog)
             .bind(QStringLiteral("id_integracao_recurso"), idRecurso)
             .bind(QStringLiteral("identificador"), identificadorLog(metodoLog))
@@ -307,7 +308,7 @@ void TQuorvantCheckoutConn::registraLogIntegracao(const QString &idApi, const QS
             .bind(QStringLiteral("json_retorno"), resposta)
             .bind(QStringLiteral("mensagem_retorno"), resposta)
             .exec();
-        SqlStatement(conexao(), St::atualizaRecurso())
+        SqlStatement(db, St::atualizaRecurso())
             .bind(QStringLiteral("ultima_mensagem"), r.ultimaMensagem)
             .bind(QStringLiteral("id_integracao_recurso"), idRecurso)
             .exec();

@@ -12,6 +12,7 @@
 #include "telemarketing/attendance/AttendanceFieldLabel.h"
 #include "telemarketing/attendance/AttendanceRules.h"
 #include "telemarketing/attendance/AttendanceScreenStatements.h"
+#include "telemarketing/attendance/ItemEntry.h"
 #include "telemarketing/attendance/TF_TelemarketingAtendimento.h"
 #include "telemarketing/customerview/CustomerCharts.h"
 #include "telemarketing/data/TDMTelemarketing.h"
@@ -36,6 +37,46 @@
 #include <memory>
 
 using namespace vorix;
+
+// What the agent types in the item dialog.
+struct Digitado {
+    bool grava = true;
+    double quantidade = 1;
+    QString unidade = QStringLiteral("UN");
+    std::optional<double> valorUnitario = std::nullopt; // none: the price proposed
+};
+
+// The item dialog played by the test: it types what the test says into the
+// price list's row.
+class DialogoDeTeste : public vorix::ItemEntry::DialogoItem {
+public:
+    // `mostrado`, when given, counts the times the dialog was shown.
+    DialogoDeTeste(TDataSet &linha, const Digitado &digitado, int *mostrado = nullptr)
+        : m_linha(linha)
+        , m_digitado(digitado)
+        , m_mostrado(mostrado)
+    {
+    }
+    bool executa() override
+    {
+        if (m_mostrado)
+            ++*m_mostrado;
+        if (!m_digitado.grava)
+            return false;
+        const double preco = m_digitado.valorUnitario.value_or(m_linha.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat());
+        m_linha.FieldByName(QStringLiteral("QUANTIDADE")).setValue(m_digitado.quantidade);
+        m_linha.FieldByName(QStringLiteral("UNIDADE_MEDIDA_PEDIDO")).setValue(m_digitado.unidade);
+        m_linha.FieldByName(QStringLiteral("VALOR_UNITARIO")).setValue(preco);
+        m_linha.FieldByName(QStringLiteral("VALOR_TOTAL")).setValue(preco * m_digitado.quantidade);
+        return true;
+    }
+    Estoque estoqueVendas() override { return {QVariant(7.0), QVariant(70.0)}; }
+
+private:
+    TDataSet &m_linha;
+    Digitado m_digitado;
+    int *m_mostrado;
+};
 
 namespace {
 const QDate kWednesday(2031, 6, 11);

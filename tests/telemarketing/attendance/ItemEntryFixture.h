@@ -5,47 +5,9 @@
 
 #include "AttendanceScreenFixture.h"
 
-#include "telemarketing/attendance/ItemEntry.h"
-
 using namespace vorix::ItemEntry;
 
 namespace {
-
-// What the agent types in the item dialog.
-struct Digitado {
-    bool grava = true;
-    double quantidade = 1;
-    QString unidade = QStringLiteral("UN");
-    std::optional<double> valorUnitario = std::nullopt; // none: the price proposed
-};
-
-class DialogoDeTeste : public DialogoItem {
-public:
-    DialogoDeTeste(TDataSet &linha, const Digitado &digitado, int &mostrado)
-        : m_linha(linha)
-        , m_digitado(digitado)
-        , m_mostrado(mostrado)
-    {
-    }
-    bool executa() override
-    {
-        ++m_mostrado;
-        if (!m_digitado.grava)
-            return false;
-        const double preco = m_digitado.valorUnitario.value_or(m_linha.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat());
-        m_linha.FieldByName(QStringLiteral("QUANTIDADE")).setValue(m_digitado.quantidade);
-        m_linha.FieldByName(QStringLiteral("UNIDADE_MEDIDA_PEDIDO")).setValue(m_digitado.unidade);
-        m_linha.FieldByName(QStringLiteral("VALOR_UNITARIO")).setValue(preco);
-        m_linha.FieldByName(QStringLiteral("VALOR_TOTAL")).setValue(preco * m_digitado.quantidade);
-        return true;
-    }
-    Estoque estoqueVendas() override { return {QVariant(7.0), QVariant(70.0)}; }
-
-private:
-    TDataSet &m_linha;
-    Digitado m_digitado;
-    int &m_mostrado;
-};
 
 double scalarNumber(const QString &sql)
 {
@@ -72,7 +34,7 @@ protected:
     {
         TF_TelemarketingAtendimento &tela = open(state, pedido);
         tela.criaDialogoItem = [this](bool) {
-            return std::make_unique<DialogoDeTeste>(precos(), m_digitado, m_dialogos);
+            return std::make_unique<DialogoDeTeste>(precos(), m_digitado, &m_dialogos);
         };
         return tela;
     }

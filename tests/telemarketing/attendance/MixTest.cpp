@@ -178,33 +178,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, ItemColour,
 
 // On the screen ---------------------------------------------------------------------------------------------
 
-namespace {
-class DialogoMix : public DialogoItem {
-public:
-    DialogoMix(TDataSet &linha, double quantidade, std::optional<double> preco)
-        : m_linha(linha)
-        , m_quantidade(quantidade)
-        , m_preco(preco)
-    {
-    }
-    bool executa() override
-    {
-        const double preco = m_preco.value_or(m_linha.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat());
-        m_linha.FieldByName(QStringLiteral("QUANTIDADE")).setValue(m_quantidade);
-        m_linha.FieldByName(QStringLiteral("UNIDADE_MEDIDA_PEDIDO")).setValue(QStringLiteral("UN"));
-        m_linha.FieldByName(QStringLiteral("VALOR_UNITARIO")).setValue(preco);
-        m_linha.FieldByName(QStringLiteral("VALOR_TOTAL")).setValue(preco * m_quantidade);
-        return true;
-    }
-    Estoque estoqueVendas() override { return {QVariant(7.0), QVariant(70.0)}; }
-
-private:
-    TDataSet &m_linha;
-    double m_quantidade;
-    std::optional<double> m_preco;
-};
-} // namespace
-
 class MixScreen : public AttendanceScreen {
 protected:
     void SetUp() override
@@ -242,7 +215,7 @@ protected:
     TF_TelemarketingAtendimento &abreMix(double pretendida)
     {
         TF_TelemarketingAtendimento &tela = open();
-        tela.criaDialogoItem = [this](bool) { return std::make_unique<DialogoMix>(precos(), m_quantidade, m_preco); };
+        tela.criaDialogoItem = [this](bool) { return std::make_unique<DialogoDeTeste>(precos(), Digitado{true, m_quantidade, QStringLiteral("UN"), m_preco}); };
         auto *edit = child<TNumEdit>("EdtQtdePretendida");
         EXPECT_FALSE(edit->isHidden()) << "the mix table asks for the planned quantity";
         edit->setValue(pretendida);
@@ -461,7 +434,7 @@ TEST_F(MixScreen, CalculatingOnAReopenedOrderRepricesItsItemsAtTheQuantityReache
     m_screen->hide();
     m_screen.reset();
     TF_TelemarketingAtendimento &tela = open(QStringLiteral("Edit"), pedido);
-    tela.criaDialogoItem = [this](bool) { return std::make_unique<DialogoMix>(precos(), m_quantidade, m_preco); };
+    tela.criaDialogoItem = [this](bool) { return std::make_unique<DialogoDeTeste>(precos(), Digitado{true, m_quantidade, QStringLiteral("UN"), m_preco}); };
     const qsizetype antes = m_messages.requests().size();
 
     child<QPushButton>("btnCalcular")->click();

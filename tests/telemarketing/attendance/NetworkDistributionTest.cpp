@@ -493,27 +493,6 @@ TEST_F(DistributionStoresDialog, LeftWithSairNothingIsWritten)
 
 // On the attendance screen --------------------------------------------------------------------------------------
 
-namespace {
-class DialogoDeItem : public ItemEntry::DialogoItem {
-public:
-    explicit DialogoDeItem(TDataSet &linha)
-        : m_linha(linha)
-    {
-    }
-    bool executa() override
-    {
-        const double preco = m_linha.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat();
-        m_linha.FieldByName(QStringLiteral("QUANTIDADE")).setValue(2.0);
-        m_linha.FieldByName(QStringLiteral("UNIDADE_MEDIDA_PEDIDO")).setValue(QStringLiteral("UN"));
-        m_linha.FieldByName(QStringLiteral("VALOR_TOTAL")).setValue(preco * 2);
-        return true;
-    }
-    Estoque estoqueVendas() override { return {QVariant(7.0), QVariant(70.0)}; }
-
-private:
-    TDataSet &m_linha;
-};
-} // namespace
 
 // A distributed copy of an order of the demo's network store with one item
 // of 12 units, shared out among two stores of the test's network, five of
@@ -573,7 +552,7 @@ protected:
     TF_TelemarketingAtendimento &abrePedido()
     {
         TF_TelemarketingAtendimento &tela = open(QStringLiteral("Edit"), kPedido);
-        tela.criaDialogoItem = [this](bool) { return std::make_unique<DialogoDeItem>(dm().CDS_ConsultaPrecos); };
+        tela.criaDialogoItem = [this](bool) { return std::make_unique<DialogoDeTeste>(dm().CDS_ConsultaPrecos, Digitado{true, 2}); };
         return tela;
     }
 
